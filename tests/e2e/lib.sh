@@ -67,7 +67,7 @@ start_display() {
   fi
   if [ "$want_tray" = 1 ]; then
     start_background trayer --edge bottom --align right --widthtype pixel --width 120 --height 24
-    wait_for 20 sh -c 'xprop -root | grep -q "_NET_SYSTEM_TRAY_S"; xdotool search --class trayer'
+    wait_for 20 xdotool search --class trayer
   fi
 }
 
