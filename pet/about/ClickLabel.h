@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+// A label or picture box that raises the forms events MouseDown, MouseUp and Click.
+// It keeps every press for itself, so a control lying on another one takes the click alone.
+class ClickLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ClickLabel(QWidget* parent = nullptr);
+
+signals:
+    void MouseDown(Qt::MouseButton button);
+    void MouseUp(Qt::MouseButton button);
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool primaryHeld = false;
+};

@@ -1,0 +1,324 @@
+#include "frmAbout.h"
+
+#include "ClickLabel.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+namespace {
+
+const QString applicationTitle = QStringLiteral("QUIBBLON");
+
+struct ProgramVersion
+{
+    int major = 1;
+    int minor = 4;
+    int revision = 3;
+};
+
+// Every address is our own constant; none ever comes from outside.
+const QString characterHomePage = QStringLiteral("https://nibbet.example/");
+const QString programHomePage = QStringLiteral("https://quibblon.example/");
+const QString characterMail = QStringLiteral("mailto:nibbet@nibbet.example");
+const QString authorMail = QStringLiteral("mailto:author@quibblon.example");
+
+const char* const tagProperty = "Tag";
+
+const QColor linkColour{0, 0, 255};
+const QColor pressedLinkColour{255, 0, 0};
+
+// The box was drawn in twips at 96 dots per inch; our widgets are placed in logical pixels.
+constexpr int twipsPerPixel = 15;
+
+QRect Twips(int left, int top, int width, int height)
+{
+    return {left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel, height / twipsPerPixel};
+}
+
+// The designer's "Courier" 9.75 pt italic; sized in pixels because the layout is in pixels too.
+QFont CourierItalic()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono")});
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(13);
+    font.setItalic(true);
+    return font;
+}
+
+// The designer's "MS Sans Serif" 8.25 pt, underlined for the links.
+QFont LinkFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setUnderline(true);
+    return font;
+}
+
+// Qt reads the cursor file's picture but not its hot spot, which sits at the fingertip.
+QCursor ClickCursor()
+{
+    const QPixmap picture(QStringLiteral(":/pet/click.cur"));
+    if (picture.isNull())
+        return QCursor(Qt::PointingHandCursor);
+    return QCursor(picture, 3, 0);
+}
+
+void SetForeColor(QWidget* control, const QColor& colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    control->setPalette(palette);
+}
+
+void SetBackColor(QWidget* control, const QColor& colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, colour);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+template <typename Control>
+Control* MakeControl(QWidget* parent, const QString& name, const QRect& place)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setGeometry(place);
+    return control;
+}
+
+QLabel* MakeCourierLabel(QWidget* parent, const QString& name, const QRect& place)
+{
+    auto* label = MakeControl<QLabel>(parent, name, place);
+    label->setFont(CourierItalic());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+void OpenWithDesktop(const QString& address)
+{
+    QDesktopServices::openUrl(QUrl(address));
+}
+
+void ShowMessageBox(QWidget* owner, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , openLink(OpenWithDesktop)
+    , showMessage(ShowMessageBox)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setFixedSize(Twips(0, 0, 5730, 3555).size());
+    setWindowIcon(QIcon(QStringLiteral(":/pet/quibblon.ico")));
+
+    BuildIcon();
+    BuildLabels();
+    BuildLinks();
+    BuildRule();
+    BuildButtons();
+    BuildExtras();
+    CentreOnScreen();
+    Form_Load();
+}
+
+void frmAbout::setLinkOpener(LinkOpener opener)
+{
+    openLink = std::move(opener);
+}
+
+void frmAbout::setMessageShower(MessageShower shower)
+{
+    showMessage = std::move(shower);
+}
+
+void frmAbout::BuildIcon()
+{
+    picIcon = MakeControl<ClickLabel>(this, QStringLiteral("picIcon"), Twips(240, 240, 540, 540));
+    picIcon->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    picIcon->setLineWidth(2);
+    picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picIcon->setPixmap(QPixmap(QStringLiteral(":/pet/quibblon.ico")));
+    picIcon->setCursor(ClickCursor());
+    picIcon->setProperty(tagProperty, characterHomePage);
+    connect(picIcon, &ClickLabel::Click, this, &frmAbout::picIcon_Click);
+
+    // The patch is placed inside the icon's border, as a picture box places its children.
+    const QRect patch = Twips(150, 195, 90, 120).translated(picIcon->contentsRect().topLeft());
+    picHidden = MakeControl<ClickLabel>(picIcon, QStringLiteral("picHidden"), patch);
+    SetBackColor(picHidden, palette().color(QPalette::Base));
+    SetForeColor(picHidden, palette().color(QPalette::Text));
+    picHidden->setCursor(Qt::ArrowCursor);
+    connect(picHidden, &ClickLabel::Click, this, &frmAbout::picHidden_Click);
+}
+
+void frmAbout::BuildLabels()
+{
+    lblTitle = MakeCourierLabel(this, QStringLiteral("lblTitle"), Twips(1050, 240, 3885, 480));
+    SetForeColor(lblTitle, Qt::black);
+
+    lblVersion = MakeCourierLabel(this, QStringLiteral("lblVersion"), Twips(1050, 780, 3885, 225));
+
+    lblDescription = MakeCourierLabel(this, QStringLiteral("lblDescription"), Twips(1065, 1125, 3885, 405));
+    QFont struckThrough = CourierItalic();
+    struckThrough.setStrikeOut(true);
+    lblDescription->setFont(struckThrough);
+    lblDescription->setText(QStringLiteral("NIBBET IS OUR NICE FRIEND"));
+    SetForeColor(lblDescription, Qt::black);
+
+    lblDisclaimer = MakeCourierLabel(this, QStringLiteral("lblDisclaimer"), Twips(255, 2625, 3870, 825));
+    lblDisclaimer->setWordWrap(true);
+    lblDisclaimer->setText(
+        QStringLiteral("QUIBBLON by the Quibblon team. Say hello in the chat channel #quibblon!"));
+    SetForeColor(lblDisclaimer, Qt::black);
+}
+
+void frmAbout::BuildLinks()
+{
+    struct LinkDesign
+    {
+        QRect place;
+        QString text;
+        QString address;
+    };
+    const std::array<LinkDesign, 4> designs{{
+        {Twips(150, 1590, 2385, 240), QStringLiteral("Nibbet the Penguin Homepage!!!"), characterHomePage},
+        {Twips(150, 2010, 1950, 240), QStringLiteral("Quibblon Homepage!!!!"), programHomePage},
+        {Twips(2775, 1590, 1215, 240), QStringLiteral("Email Nibbet!!!!!"), characterMail},
+        {Twips(2775, 2010, 1875, 240), QStringLiteral("Email Quibblon author!!"), authorMail},
+    }};
+    for (int index = 0; index < int(designs.size()); ++index) {
+        const LinkDesign& design = designs[index];
+        auto* link = MakeControl<ClickLabel>(this, QStringLiteral("lblLink(%1)").arg(index), design.place);
+        link->setFont(LinkFont());
+        link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        link->setText(design.text);
+        link->setProperty(tagProperty, design.address);
+        link->setCursor(ClickCursor());
+        SetForeColor(link, linkColour);
+        connect(link, &ClickLabel::Click, this, [this, index] { lblLink_Click(index); });
+        connect(link, &ClickLabel::MouseDown, this,
+                [this, index](Qt::MouseButton button) { lblLink_MouseDown(index, button); });
+        connect(link, &ClickLabel::MouseUp, this,
+                [this, index](Qt::MouseButton button) { lblLink_MouseUp(index, button); });
+        lblLink[index] = link;
+    }
+}
+
+void frmAbout::BuildRule()
+{
+    // Grey with white below it: the rule looks cut into the dialog.
+    Line1[1] = MakeControl<QWidget>(this, QStringLiteral("Line1(1)"), QRect(6, 163, 371, 1));
+    SetBackColor(Line1[1], QColor(128, 128, 128));
+    Line1[0] = MakeControl<QWidget>(this, QStringLiteral("Line1(0)"), QRect(7, 164, 370, 2));
+    SetBackColor(Line1[0], Qt::white);
+}
+
+void frmAbout::BuildButtons()
+{
+    cmdOK = MakeControl<QPushButton>(this, QStringLiteral("cmdOK"), Twips(4290, 2640, 1260, 345));
+    cmdOK->setText(QStringLiteral("OK"));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+
+    btnHidden = MakeControl<QPushButton>(this, QStringLiteral("btnHidden"), Twips(4305, 3120, 1215, 330));
+    btnHidden->setText(QStringLiteral("YES"));
+    btnHidden->setToolTip(QStringLiteral("YES"));
+    btnHidden->hide();
+    connect(btnHidden, &QPushButton::clicked, this, &frmAbout::btnHidden_Click);
+}
+
+void frmAbout::BuildExtras()
+{
+    picZibble = MakeControl<QLabel>(this, QStringLiteral("picZibble"), Twips(4935, 120, 675, 1155));
+    picZibble->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picZibble->setPixmap(QPixmap(QStringLiteral(":/pet/zibble.bmp")));
+    picZibble->setToolTip(QStringLiteral("ZIBBLE INDUSTRIES"));
+    picZibble->hide();
+
+    const QString joke = QStringLiteral("ONE TURPENTINE FOR THE MAN COMING RIGHT UP!");
+    lblZibble = MakeCourierLabel(this, QStringLiteral("lblZibble"), Twips(2925, 120, 2040, 675));
+    lblZibble->setWordWrap(true);
+    lblZibble->setText(joke);
+    lblZibble->setToolTip(joke);
+    SetBackColor(lblZibble, Qt::white);
+    lblZibble->hide();
+}
+
+void frmAbout::CentreOnScreen()
+{
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    QRect place = rect();
+    place.moveCenter(screen->availableGeometry().center());
+    move(place.topLeft());
+}
+
+void frmAbout::Form_Load()
+{
+    setWindowTitle(QStringLiteral("About ") + applicationTitle);
+    const ProgramVersion version;
+    lblVersion->setText(QStringLiteral("Version %1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
+    lblTitle->setText(applicationTitle);
+}
+
+void frmAbout::cmdOK_Click()
+{
+    accept();
+}
+
+void frmAbout::lblLink_Click(int index)
+{
+    OpenTag(lblLink[index]);
+}
+
+void frmAbout::lblLink_MouseDown(int index, Qt::MouseButton)
+{
+    SetForeColor(lblLink[index], pressedLinkColour);
+}
+
+void frmAbout::lblLink_MouseUp(int index, Qt::MouseButton)
+{
+    SetForeColor(lblLink[index], linkColour);
+}
+
+void frmAbout::picIcon_Click()
+{
+    OpenTag(picIcon);
+}
+
+void frmAbout::picHidden_Click()
+{
+    if (!btnHidden->isVisibleTo(this)) {
+        btnHidden->show();
+        return;
+    }
+    // The joke covers part of the title area, so it goes on top.
+    picZibble->show();
+    picZibble->raise();
+    lblZibble->show();
+    lblZibble->raise();
+}
+
+void frmAbout::btnHidden_Click()
+{
+    showMessage(this, applicationTitle, QStringLiteral("HOORAY"));
+}
+
+void frmAbout::OpenTag(const QWidget* holder)
+{
+    openLink(holder->property(tagProperty).toString());
+}
