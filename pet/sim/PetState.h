@@ -25,6 +25,8 @@ struct PetState {
     std::array<std::string, 4> happyPhrases{};
     std::array<std::string, 4> grumpyPhrases{};
     SpriteSet sprites = SpriteSet::Normal();
+
+    bool operator==(const PetState&) const = default;
 };
 
 } // namespace sim
