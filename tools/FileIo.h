@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Bytes.h"
+
+#include <string>
+
+// Whole-file reads and writes that fail loudly.
+class FileIo {
+public:
+    static bool Exists(const std::string& path);
+    static std::string ReadText(const std::string& path);
+    static void Write(const std::string& path, const Bytes& bytes);
+    static void WriteText(const std::string& path, const std::string& text);
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ArtImage.h"
+#include "IndexedImage.h"
+#include "PaletteSpec.h"
+
+#include <string>
+
+// Reduces a picture to the palette its output format needs, or fails with the reason.
+class Palettiser {
+public:
+    static IndexedImage Index(const ArtImage& image, const PaletteSpec& spec, const std::string& name);
+
+private:
+    static std::vector<std::uint32_t> BaseColours(const ArtImage& image, const PaletteSpec& spec,
+                                                  const std::string& name);
+    static void Pad(std::vector<std::uint32_t>& palette, const PaletteSpec& spec);
+};

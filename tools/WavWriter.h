@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Bytes.h"
+
+#include <cstdint>
+#include <vector>
+
+// RIFF WAVE files, 16-bit PCM, one channel.
+class WavWriter {
+public:
+    static Bytes Write(const std::vector<std::int16_t>& samples, int sampleRate);
+};
