@@ -1,10 +1,10 @@
 #include "ArtRecipe.h"
-#include "TargetPainter.h"
+#include "PixelPainter.h"
 
 // Two points: a red apple, plain fruit.
 ART_RECIPE(target02)
 {
-    using P = TargetPainter;
+    using P = PixelPainter;
     P p;
     const P::Rgb red = P::Hex(0xD8322A);
     const auto body = [](float x, float y) {

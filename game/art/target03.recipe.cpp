@@ -1,10 +1,10 @@
 #include "ArtRecipe.h"
-#include "TargetPainter.h"
+#include "PixelPainter.h"
 
 // Three points: a pair of cherries, a little sweeter than the apple.
 ART_RECIPE(target03)
 {
-    using P = TargetPainter;
+    using P = PixelPainter;
     P p;
     const P::Rgb stalk = P::Hex(0x4F8A2B);
     p.Fill(P::Stroke({9.5f, 19.f}, {17.5f, 5.f}, 0.8f), P::Flat(stalk));

@@ -1,10 +1,10 @@
 #include "ArtRecipe.h"
-#include "TargetPainter.h"
+#include "PixelPainter.h"
 
 // Ten points: the classic red and white bullseye.
 ART_RECIPE(target04)
 {
-    using P = TargetPainter;
+    using P = PixelPainter;
     P p;
     const P::Rgb red = P::Hex(0xE0302C);
     const P::Rgb white = P::Hex(0xF6F1E6);

@@ -1,10 +1,10 @@
 #include "ArtRecipe.h"
-#include "TargetPainter.h"
+#include "PixelPainter.h"
 
 // A hundred points: a gold crown set with jewels.
 ART_RECIPE(target05)
 {
-    using P = TargetPainter;
+    using P = PixelPainter;
     P p;
     const P::Rgb gold = P::Hex(0xF4C030);
     for (const auto& [x, y] : {std::pair{4.5f, 7.5f}, {16.f, 4.f}, {27.5f, 7.5f}})

@@ -1,10 +1,10 @@
 #include "ArtRecipe.h"
-#include "TargetPainter.h"
+#include "PixelPainter.h"
 
 // A hundred points: a gold trophy cup on a wooden plinth.
 ART_RECIPE(target06)
 {
-    using P = TargetPainter;
+    using P = PixelPainter;
     P p;
     const P::Rgb gold = P::Hex(0xF4C030);
     p.Fill(P::Ring(7.f, 10.5f, 2.6f, 4.6f), P::Cylinder(7.f, 5.f, gold));

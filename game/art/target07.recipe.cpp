@@ -1,10 +1,10 @@
 #include "ArtRecipe.h"
-#include "TargetPainter.h"
+#include "PixelPainter.h"
 
 // Two hundred points, the prize of the board: a big brilliant diamond.
 ART_RECIPE(target07)
 {
-    using P = TargetPainter;
+    using P = PixelPainter;
     P p;
     const P::Rgb ice = P::Hex(0xA8E6FF);
     // A hint of the colours a real stone throws back.

@@ -1,10 +1,10 @@
 #include "ArtRecipe.h"
-#include "TargetPainter.h"
+#include "PixelPainter.h"
 
 // One point: a plain grey pebble, the dullest thing on the board.
 ART_RECIPE(target09)
 {
-    using P = TargetPainter;
+    using P = PixelPainter;
     P p;
     const P::Rgb stone = P::Hex(0x9C978C);
     p.Fill(P::Polygon({{4, 18}, {6, 12}, {11, 8.5f}, {18, 8}, {24, 9.5f}, {28, 13.5f}, {29, 19}, {26, 23.5f},

@@ -1,10 +1,10 @@
 #include "ArtRecipe.h"
-#include "TargetPainter.h"
+#include "PixelPainter.h"
 
 // Seventy-five points: a round-cut ruby.
 ART_RECIPE(target10)
 {
-    using P = TargetPainter;
+    using P = PixelPainter;
     P p;
     std::vector<P::Point> girdle;
     for (int i = 0; i < 10; ++i) {

@@ -1,10 +1,10 @@
 #include "ArtRecipe.h"
-#include "TargetPainter.h"
+#include "PixelPainter.h"
 
 // Seventy-five points: a step-cut sapphire.
 ART_RECIPE(target11)
 {
-    using P = TargetPainter;
+    using P = PixelPainter;
     P p;
     p.Gem({{10, 2.5f}, {22, 2.5f}, {28, 8.5f}, {28, 23.5f}, {22, 29.5f}, {10, 29.5f}, {4, 23.5f}, {4, 8.5f}}, 0.56f,
           P::Hex(0x2060E8));

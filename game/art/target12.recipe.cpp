@@ -1,10 +1,10 @@
 #include "ArtRecipe.h"
-#include "TargetPainter.h"
+#include "PixelPainter.h"
 
 // Twenty-five points: a silver coin.
 ART_RECIPE(target12)
 {
-    using P = TargetPainter;
+    using P = PixelPainter;
     P p;
     p.Coin(14.f, P::Hex(0xC4CAD4), {P::Figure('2'), P::Figure('5')});
     p.Sparkle(8, 7, 2);

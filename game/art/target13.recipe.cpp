@@ -1,12 +1,12 @@
 #include "ArtRecipe.h"
-#include "TargetPainter.h"
+#include "PixelPainter.h"
 
 #include <numbers>
 
 // Ten points: a dartboard with its twenty wedges, doubles and trebles.
 ART_RECIPE(target13)
 {
-    using P = TargetPainter;
+    using P = PixelPainter;
     P p;
     const float c = 16.f;
     const auto sector = [=](float x, float y) {

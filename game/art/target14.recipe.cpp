@@ -1,10 +1,10 @@
 #include "ArtRecipe.h"
-#include "TargetPainter.h"
+#include "PixelPainter.h"
 
 // Twenty-five points: a polished silver star.
 ART_RECIPE(target14)
 {
-    using P = TargetPainter;
+    using P = PixelPainter;
     P p;
     p.BevelledStar(16.f, 17.f, 15.5f, 6.6f, P::Hex(0xC8CED8));
     p.Sparkle(10, 12, 2);

@@ -1,10 +1,10 @@
 #include "ArtRecipe.h"
-#include "TargetPainter.h"
+#include "PixelPainter.h"
 
 // Seventy-five points: a pear-cut amethyst.
 ART_RECIPE(target15)
 {
-    using P = TargetPainter;
+    using P = PixelPainter;
     P p;
     p.Gem({{16, 1.5f}, {21, 6.5f}, {25.5f, 12.5f}, {28, 18.5f}, {27, 24.5f}, {22.5f, 28.8f}, {16, 30}, {9.5f, 28.8f},
            {5, 24.5f}, {4, 18.5f}, {6.5f, 12.5f}, {11, 6.5f}},

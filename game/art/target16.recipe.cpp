@@ -1,10 +1,10 @@
 #include "ArtRecipe.h"
-#include "TargetPainter.h"
+#include "PixelPainter.h"
 
 // Fifty points: a big gold coin.
 ART_RECIPE(target16)
 {
-    using P = TargetPainter;
+    using P = PixelPainter;
     P p;
     p.Coin(14.8f, P::Hex(0xF2BE2C), {P::Figure('5'), P::Figure('0')});
     p.Sparkle(7, 7, 3);

@@ -1,9 +1,10 @@
 #pragma once
-// A small painter for the game's 32x32 masked icons. Shapes are filled with
-// 4x4 sub-pixel samples so curves and shading stay smooth, but an icon only
-// has a hard AND mask, so coverage merely decides which pixels turn solid:
-// edge pixels keep the shape's own colour and never pick up a halo of a
-// background the icon will not be drawn on.
+// A small painter for the game's pictures. Shapes are filled with 4x4
+// sub-pixel samples so curves and shading stay smooth. Over a solid picture
+// (the background) edges blend softly; an icon only has a hard AND mask, so
+// there coverage merely decides which pixels turn solid: edge pixels keep the
+// shape's own colour and never pick up a halo of a background the icon will
+// not be drawn on.
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-class TargetPainter {
+class PixelPainter {
 public:
     struct Rgb {
         float r = 0;
@@ -25,8 +26,18 @@ public:
         float y = 0;
     };
 
-    static constexpr int size = 32;
-    static constexpr int maxColours = 255; // one palette entry stays free for the mask
+    // An area of whole pixels, right and bottom exclusive.
+    struct Bounds {
+        int left = 0;
+        int top = 0;
+        int right = 1 << 16;
+        int bottom = 1 << 16;
+    };
+    enum class Depth { Icon, TrueColour };
+
+    static constexpr int maxIconColours = 255; // one palette entry stays free for the mask
+
+    explicit PixelPainter(int w = 32, int h = 32) : width(w), height(h) {}
 
     static Rgb Hex(std::uint32_t rgb)
     {
@@ -149,11 +160,19 @@ public:
     }
 
     template <class Inside, class Shade>
-    void Fill(Inside inside, Shade shade)
+    void Fill(Inside inside, Shade shade, Bounds area = {})
+    {
+        Glaze(inside, shade, 1.f, area);
+    }
+
+    // Like Fill, but lets `opacity` of what lies beneath show through: soft
+    // shadows and glows over a solid picture.
+    template <class Inside, class Shade>
+    void Glaze(Inside inside, Shade shade, float opacity, Bounds area = {})
     {
         constexpr int grid = 4;
-        for (int py = 0; py < size; ++py) {
-            for (int px = 0; px < size; ++px) {
+        for (int py = std::max(0, area.top); py < std::min(height, area.bottom); ++py) {
+            for (int px = std::max(0, area.left); px < std::min(width, area.right); ++px) {
                 int covered = 0;
                 Rgb sum;
                 for (int sy = 0; sy < grid; ++sy) {
@@ -168,7 +187,7 @@ public:
                     }
                 }
                 if (covered > 0)
-                    Blend(px, py, Scale(sum, 1.f / float(covered)), float(covered) / float(grid * grid));
+                    Blend(px, py, Scale(sum, 1.f / float(covered)), opacity * float(covered) / float(grid * grid));
             }
         }
     }
@@ -176,7 +195,7 @@ public:
     // Paints one pixel solid, for hand-placed details such as glints.
     void Set(int x, int y, Rgb colour)
     {
-        if (x < 0 || y < 0 || x >= size || y >= size)
+        if (x < 0 || y < 0 || x >= width || y >= height)
             return;
         Cell& cell = cells[Index(x, y)];
         cell.colour = colour;
@@ -185,7 +204,7 @@ public:
     // Lightens a solid pixel towards white; leaves the mask alone.
     void Glint(int x, int y, float amount)
     {
-        if (x < 0 || y < 0 || x >= size || y >= size || !Solid(x, y))
+        if (x < 0 || y < 0 || x >= width || y >= height || !Solid(x, y))
             return;
         Cell& cell = cells[Index(x, y)];
         cell.colour = Mix(cell.colour, {1.f, 1.f, 1.f}, amount);
@@ -208,8 +227,8 @@ public:
     void Outline(float depth = 0.28f)
     {
         std::vector<Cell> next = cells;
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
                 if (Solid(x, y))
                     continue;
                 Rgb sum;
@@ -327,21 +346,21 @@ public:
         Fill(Circle(c, c, face), [=](float x, float y) {
             return Lit(metal, (x - c) / face * 0.25f, (y - c) / face * 0.25f, 0.96f, 30.f, 0.35f);
         });
-        int width = -1;
+        int textWidth = -1;
         for (const auto& glyph : glyphs)
-            width += int(std::string_view(glyph.front()).size()) + 1;
-        const int height = int(glyphs.front().size());
-        int left = int(c) - (width + 1) / 2;
-        const int top = int(c) - height / 2;
+            textWidth += int(std::string_view(glyph.front()).size()) + 1;
+        const int textHeight = int(glyphs.front().size());
+        int left = int(c) - (textWidth + 1) / 2;
+        const int top = int(c) - textHeight / 2;
         const Rgb raised = Mix(Lit(metal, -0.3f, -0.3f, 0.9f, 30.f, 0.3f), Hex(0xFFFFFF), 0.25f);
         const Rgb sunk = Scale(metal, 0.45f);
         for (const auto& glyph : glyphs) {
             const int glyphWidth = int(std::string_view(glyph.front()).size());
-            for (int row = 0; row < height; ++row)
+            for (int row = 0; row < textHeight; ++row)
                 for (int col = 0; col < glyphWidth; ++col)
                     if (glyph[std::size_t(row)][col] == '#')
                         Set(left + col + 1, top + row + 1, sunk);
-            for (int row = 0; row < height; ++row)
+            for (int row = 0; row < textHeight; ++row)
                 for (int col = 0; col < glyphWidth; ++col)
                     if (glyph[std::size_t(row)][col] == '#')
                         Set(left + col, top + row, raised);
@@ -350,22 +369,22 @@ public:
     }
 
     template <class Image>
-    Image Picture() const
+    Image Picture(Depth depth = Depth::Icon) const
     {
-        Image image(size, size);
-        image.pixels = Pixels();
+        Image image(width, height);
+        image.pixels = Pixels(depth);
         return image;
     }
 
-    // The finished picture as 0xAARRGGBB, transparent where no shape landed,
-    // reduced to the colours an 8-bit icon can hold.
-    std::vector<std::uint32_t> Pixels() const
+    // The finished picture as 0xAARRGGBB, transparent where no shape landed;
+    // an icon is reduced to the colours an 8-bit icon can hold.
+    std::vector<std::uint32_t> Pixels(Depth depth = Depth::Icon) const
     {
         std::vector<std::uint32_t> out(cells.size(), 0u);
         for (std::size_t i = 0; i < cells.size(); ++i)
             if (cells[i].alpha >= 0.5f)
                 out[i] = Pack(cells[i].colour);
-        return Reduce(std::move(out));
+        return depth == Depth::Icon ? Reduce(std::move(out)) : out;
     }
 
 private:
@@ -373,12 +392,14 @@ private:
         Rgb colour;
         float alpha = 0;
     };
-    std::vector<Cell> cells = std::vector<Cell>(size * size);
+    int width = 32;
+    int height = 32;
+    std::vector<Cell> cells = std::vector<Cell>(std::size_t(width * height));
 
-    static std::size_t Index(int x, int y) { return std::size_t(y * size + x); }
+    std::size_t Index(int x, int y) const { return std::size_t(y * width + x); }
     bool Solid(int x, int y) const
     {
-        return x >= 0 && y >= 0 && x < size && y < size && cells[Index(x, y)].alpha >= 0.5f;
+        return x >= 0 && y >= 0 && x < width && y < height && cells[Index(x, y)].alpha >= 0.5f;
     }
     void Blend(int x, int y, Rgb colour, float coverage)
     {
@@ -404,7 +425,7 @@ private:
         for (const std::uint32_t p : pixels)
             if (p != 0)
                 ++counts[p];
-        if (int(counts.size()) <= maxColours)
+        if (int(counts.size()) <= maxIconColours)
             return pixels;
         using Entry = std::pair<std::uint32_t, int>;
         std::vector<std::vector<Entry>> boxes(1, std::vector<Entry>(counts.begin(), counts.end()));
@@ -421,7 +442,7 @@ private:
             }
             return best;
         };
-        while (int(boxes.size()) < maxColours) {
+        while (int(boxes.size()) < maxIconColours) {
             auto pick = std::max_element(boxes.begin(), boxes.end(), [&](const auto& a, const auto& b) {
                 return (a.size() > 1 ? widest(a).first : -1) < (b.size() > 1 ? widest(b).first : -1);
             });
