@@ -50,6 +50,14 @@ Span ClipSpan(int extent, int destStart, int destLength, int sourceStart, int so
     return {static_cast<int>(from), static_cast<int>(std::max(from, to))};
 }
 
+// The entry for a handle in one of the object tables, or nullptr; const follows the table.
+template <typename Table>
+auto* FindIn(Table& table, HGDIOBJ handle)
+{
+    const auto found = table.find(handle);
+    return found == table.end() ? nullptr : &found->second;
+}
+
 } // namespace
 
 Gdi::Gdi()
@@ -76,26 +84,22 @@ HBITMAP Gdi::AddBitmap(std::unique_ptr<Surface> surface)
 
 Gdi::DeviceContext* Gdi::FindDc(HDC dc)
 {
-    const auto found = dcs.find(dc);
-    return found == dcs.end() ? nullptr : &found->second;
+    return FindIn(dcs, dc);
 }
 
 const Gdi::DeviceContext* Gdi::FindDc(HDC dc) const
 {
-    const auto found = dcs.find(dc);
-    return found == dcs.end() ? nullptr : &found->second;
+    return FindIn(dcs, dc);
 }
 
 Gdi::Bitmap* Gdi::FindBitmap(HBITMAP bitmap)
 {
-    const auto found = bitmaps.find(bitmap);
-    return found == bitmaps.end() ? nullptr : &found->second;
+    return FindIn(bitmaps, bitmap);
 }
 
 const Gdi::Bitmap* Gdi::FindBitmap(HBITMAP bitmap) const
 {
-    const auto found = bitmaps.find(bitmap);
-    return found == bitmaps.end() ? nullptr : &found->second;
+    return FindIn(bitmaps, bitmap);
 }
 
 void Gdi::SetCallLogging(CallLogging value)

@@ -39,6 +39,9 @@ void MaskedBlit(gdi::Gdi& gdi, HDC destination, HDC background, HDC source, cons
     // 16-bit integer would overflow the width. Either way there is nothing sound to draw.
     if (width <= 0 || height <= 0 || !FitsInInt16(width) || !FitsInInt16(height))
         return;
+    // Without all three surfaces the scratch bitmaps could not be selected and so never freed.
+    if (!gdi.SurfaceOf(destination) || !gdi.SurfaceOf(background) || !gdi.SurfaceOf(source))
+        return;
     const auto w = static_cast<int>(width);
     const auto h = static_cast<int>(height);
 

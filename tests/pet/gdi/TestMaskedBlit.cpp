@@ -57,6 +57,21 @@ Surface Expected(const Surface& destination, const Surface& source, const gdi::R
     return expected;
 }
 
+// The scene Die works on: the painted stage, the scratch strokes and a DC onto each.
+struct DeathScene {
+    Gdi layer;
+    Surface stage = PaintedStage();
+    Surface scratch = Scratch();
+    gdi::HDC stageDc = layer.CreateDcForSurface(stage);
+    gdi::HDC scratchDc = layer.CreateDcForSurface(scratch);
+
+    void Blit(const gdi::Rect& rect, int x, int y)
+    {
+        Win32API::MaskedBlit(layer, stageDc, stageDc, scratchDc, rect, static_cast<std::int16_t>(x),
+                             static_cast<std::int16_t>(y), gdi::kWhite);
+    }
+};
+
 bool SamePixels(const Surface& a, const Surface& b)
 {
     if (a.width() != b.width() || a.height() != b.height())
@@ -100,6 +115,8 @@ private slots:
     void callsFollowTheFourteenStepsInOrder();
     void emptySourceRectangleDrawsAndMakesNothing_data();
     void emptySourceRectangleDrawsAndMakesNothing();
+    void unknownDeviceContextMakesNothing_data();
+    void unknownDeviceContextMakesNothing();
 };
 
 void TestMaskedBlit::onlyNonKeyPixelsChangeTheDestination_data()
@@ -123,17 +140,12 @@ void TestMaskedBlit::onlyNonKeyPixelsChangeTheDestination()
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(gdi::Rect, rect);
-    Gdi gdi;
-    Surface stage = PaintedStage();
-    Surface scratch = Scratch();
-    const Surface expected = Expected(stage, scratch, rect, x, y, gdi::kWhite);
-    const auto stageDc = gdi.CreateDcForSurface(stage);
-    const auto scratchDc = gdi.CreateDcForSurface(scratch);
+    DeathScene scene;
+    const Surface expected = Expected(scene.stage, scene.scratch, rect, x, y, gdi::kWhite);
 
-    Win32API::MaskedBlit(gdi, stageDc, stageDc, scratchDc, rect, static_cast<std::int16_t>(x),
-                         static_cast<std::int16_t>(y), gdi::kWhite);
+    scene.Blit(rect, x, y);
 
-    QVERIFY(SamePixels(stage, expected));
+    QVERIFY(SamePixels(scene.stage, expected));
 }
 
 void TestMaskedBlit::keyColourIsWhateverTheCallerPasses()
@@ -168,16 +180,12 @@ void TestMaskedBlit::keyPixelsShowTheBackgroundSurfaceWhenItDiffersFromTheDestin
 
 void TestMaskedBlit::sourceBackgroundColourIsRestored()
 {
-    Gdi gdi;
-    Surface stage = PaintedStage();
-    Surface scratch = Scratch();
-    const auto stageDc = gdi.CreateDcForSurface(stage);
-    const auto scratchDc = gdi.CreateDcForSurface(scratch);
-    gdi.SetBkColor(scratchDc, gdi::Rgb(12, 34, 56));
+    DeathScene scene;
+    scene.layer.SetBkColor(scene.scratchDc, gdi::Rgb(12, 34, 56));
 
-    Win32API::MaskedBlit(gdi, stageDc, stageDc, scratchDc, {0, 0, 46, 62}, 10, 10, gdi::kWhite);
+    scene.Blit({0, 0, 46, 62}, 10, 10);
 
-    QCOMPARE(gdi.GetBkColor(scratchDc), gdi::Rgb(12, 34, 56));
+    QCOMPARE(scene.layer.GetBkColor(scene.scratchDc), gdi::Rgb(12, 34, 56));
 }
 
 void TestMaskedBlit::everyDcAndBitmapItMakesIsFreed_data()
@@ -191,32 +199,26 @@ void TestMaskedBlit::everyDcAndBitmapItMakesIsFreed_data()
 void TestMaskedBlit::everyDcAndBitmapItMakesIsFreed()
 {
     QFETCH(int, x);
-    Gdi gdi;
-    Surface stage = PaintedStage();
-    Surface scratch = Scratch();
-    const auto stageDc = gdi.CreateDcForSurface(stage);
-    const auto scratchDc = gdi.CreateDcForSurface(scratch);
-    const int before = gdi.LiveObjectCount();
+    DeathScene scene;
+    const int before = scene.layer.LiveObjectCount();
 
-    Win32API::MaskedBlit(gdi, stageDc, stageDc, scratchDc, {0, 0, 46, 62}, static_cast<std::int16_t>(x), 9, gdi::kWhite);
+    scene.Blit({0, 0, 46, 62}, x, 9);
 
-    QCOMPARE(gdi.LiveObjectCount(), before);
+    QCOMPARE(scene.layer.LiveObjectCount(), before);
 }
 
 void TestMaskedBlit::callsFollowTheFourteenStepsInOrder()
 {
     // Two monochrome masks, two colour layers, the seven blits and the clean-up, in that order.
-    Gdi gdi;
-    Surface stage = PaintedStage();
-    Surface scratch = Scratch();
-    const auto stage_ = gdi.CreateDcForSurface(stage);
-    const auto scratch_ = gdi.CreateDcForSurface(scratch);
-    gdi.SetBkColor(scratch_, gdi::Rgb(9, 9, 9));
-    gdi.SetCallLogging(CallLogging::On);
+    DeathScene scene;
+    const std::int64_t stage = scene.stageDc;
+    const std::int64_t scratch = scene.scratchDc;
+    scene.layer.SetBkColor(scene.scratchDc, gdi::Rgb(9, 9, 9));
+    scene.layer.SetCallLogging(CallLogging::On);
 
-    Win32API::MaskedBlit(gdi, stage_, stage_, scratch_, {2, 3, 48, 65}, -7, 9, gdi::kWhite);
+    scene.Blit({2, 3, 48, 65}, -7, 9);
 
-    const auto& log = gdi.CallLog();
+    const auto& log = scene.layer.CallLog();
     QVERIFY(log.size() > 9);
     const std::int64_t mask = log[0].result;
     const std::int64_t inverse = log[1].result;
@@ -226,7 +228,7 @@ void TestMaskedBlit::callsFollowTheFourteenStepsInOrder()
     const std::int64_t image = log[7].result;
     const std::int64_t resultBmp = log[8].result;
     const std::int64_t imageBmp = log[9].result;
-    const std::int64_t stock = gdi.DefaultBitmap();
+    const std::int64_t stock = scene.layer.DefaultBitmap();
     const std::int64_t srcCopy = 0x00CC0020;
     const std::int64_t srcAnd = 0x008800C6;
     const std::int64_t srcInvert = 0x00660046;
@@ -235,28 +237,28 @@ void TestMaskedBlit::callsFollowTheFourteenStepsInOrder()
     const std::int64_t w = 46;
     const std::int64_t h = 62;
     const std::vector<CallRecord> expected{
-        {"CreateCompatibleDC", {stage_}, mask},
-        {"CreateCompatibleDC", {stage_}, inverse},
+        {"CreateCompatibleDC", {stage}, mask},
+        {"CreateCompatibleDC", {stage}, inverse},
         {"CreateBitmap", {w, h, 1, 1, 0}, maskBmp},
         {"CreateBitmap", {w, h, 1, 1, 0}, inverseBmp},
         {"SelectObject", {mask, maskBmp}, stock},
         {"SelectObject", {inverse, inverseBmp}, stock},
-        {"CreateCompatibleDC", {stage_}, result},
-        {"CreateCompatibleDC", {stage_}, image},
-        {"CreateCompatibleBitmap", {stage_, w, h}, resultBmp},
-        {"CreateCompatibleBitmap", {stage_, w, h}, imageBmp},
+        {"CreateCompatibleDC", {stage}, result},
+        {"CreateCompatibleDC", {stage}, image},
+        {"CreateCompatibleBitmap", {stage, w, h}, resultBmp},
+        {"CreateCompatibleBitmap", {stage, w, h}, imageBmp},
         {"SelectObject", {result, resultBmp}, stock},
         {"SelectObject", {image, imageBmp}, stock},
-        {"SetBkColor", {scratch_, white}, gdi::Rgb(9, 9, 9)},
-        {"BitBlt", {mask, 0, 0, w, h, scratch_, 2, 3, srcCopy}, 1},
-        {"SetBkColor", {scratch_, gdi::Rgb(9, 9, 9)}, white},
+        {"SetBkColor", {scratch, white}, gdi::Rgb(9, 9, 9)},
+        {"BitBlt", {mask, 0, 0, w, h, scratch, 2, 3, srcCopy}, 1},
+        {"SetBkColor", {scratch, gdi::Rgb(9, 9, 9)}, white},
         {"BitBlt", {inverse, 0, 0, w, h, mask, 0, 0, notSrcCopy}, 1},
-        {"BitBlt", {result, 0, 0, w, h, stage_, -7, 9, srcCopy}, 1},
+        {"BitBlt", {result, 0, 0, w, h, stage, -7, 9, srcCopy}, 1},
         {"BitBlt", {result, 0, 0, w, h, mask, 0, 0, srcAnd}, 1},
-        {"BitBlt", {image, 0, 0, w, h, scratch_, 2, 3, srcCopy}, 1},
+        {"BitBlt", {image, 0, 0, w, h, scratch, 2, 3, srcCopy}, 1},
         {"BitBlt", {image, 0, 0, w, h, inverse, 0, 0, srcAnd}, 1},
         {"BitBlt", {result, 0, 0, w, h, image, 0, 0, srcInvert}, 1},
-        {"BitBlt", {stage_, -7, 9, w, h, result, 0, 0, srcCopy}, 1},
+        {"BitBlt", {stage, -7, 9, w, h, result, 0, 0, srcCopy}, 1},
         {"SelectObject", {mask, stock}, maskBmp},
         {"DeleteObject", {maskBmp}, 1},
         {"SelectObject", {inverse, stock}, inverseBmp},
@@ -285,19 +287,39 @@ void TestMaskedBlit::emptySourceRectangleDrawsAndMakesNothing()
 {
     // A rectangle without area, or one too wide for the routine's 16-bit size, leaves everything alone.
     QFETCH(gdi::Rect, rect);
-    Gdi gdi;
-    Surface stage = PaintedStage();
-    const Surface before = stage;
-    Surface scratch = Scratch();
-    const auto stageDc = gdi.CreateDcForSurface(stage);
-    const auto scratchDc = gdi.CreateDcForSurface(scratch);
-    gdi.SetCallLogging(CallLogging::On);
+    DeathScene scene;
+    const Surface before = scene.stage;
+    scene.layer.SetCallLogging(CallLogging::On);
 
-    Win32API::MaskedBlit(gdi, stageDc, stageDc, scratchDc, rect, 0, 0, gdi::kWhite);
+    scene.Blit(rect, 0, 0);
 
-    QVERIFY(SamePixels(stage, before));
-    QVERIFY(gdi.CallLog().empty());
-    QCOMPARE(gdi.LiveObjectCount(), 2);
+    QVERIFY(SamePixels(scene.stage, before));
+    QVERIFY(scene.layer.CallLog().empty());
+    QCOMPARE(scene.layer.LiveObjectCount(), 2);
+}
+
+void TestMaskedBlit::unknownDeviceContextMakesNothing_data()
+{
+    QTest::addColumn<int>("unknown"); // 0 destination, 1 background, 2 source
+    QTest::newRow("destination") << 0;
+    QTest::newRow("background") << 1;
+    QTest::newRow("source") << 2;
+}
+
+void TestMaskedBlit::unknownDeviceContextMakesNothing()
+{
+    // A handle naming no surface would leave scratch bitmaps unselectable and so never freed.
+    QFETCH(int, unknown);
+    DeathScene scene;
+    const Surface before = scene.stage;
+    gdi::HDC dcs[3] = {scene.stageDc, scene.stageDc, scene.scratchDc};
+    dcs[unknown] = 777;
+    const int live = scene.layer.LiveObjectCount();
+
+    Win32API::MaskedBlit(scene.layer, dcs[0], dcs[1], dcs[2], {0, 0, 46, 62}, 0, 0, gdi::kWhite);
+
+    QCOMPARE(scene.layer.LiveObjectCount(), live);
+    QVERIFY(SamePixels(scene.stage, before));
 }
 
 QTEST_APPLESS_MAIN(TestMaskedBlit)
