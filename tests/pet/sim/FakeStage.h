@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,7 @@ public:
         controls[Index(Control::Bif)] = {false, 4, 15};
         timers[0] = {true, 200, 200};
         timers[1] = {true, 1000, 1000};
-        poop.push_back({false, 49, 46});
+        poop[0] = {false, 49, 46};
         stacking = {"Poop0", "Glove", "Candy", "Nibbet", "Bubble"};
         DrawScratchArt();
         for (std::size_t i = 0; i < pictures.size(); ++i) {
@@ -189,28 +190,26 @@ public:
     int PoopElementCount() const override { return static_cast<int>(poop.size()); }
     void CreatePoop(int index) override
     {
-        if (index == PoopElementCount()) {
-            poop.push_back({false, poop[0].x, poop[0].y});
+        if (!poop.contains(index)) {
+            poop[index] = {false, poop.at(0).x, poop.at(0).y};
             stacking.push_back(PoopName(index));
         }
         Record("CreatePoop " + std::to_string(index));
     }
     void RemovePoop(int index) override
     {
-        if (index > 0 && index == PoopElementCount() - 1) {
-            poop.pop_back();
+        if (index > 0 && poop.erase(index) == 1)
             std::erase(stacking, PoopName(index));
-        }
         Record("RemovePoop " + std::to_string(index));
     }
     void SetPoopX(int index, float x) override
     {
-        poop.at(static_cast<std::size_t>(index)).x = x;
+        poop.at(index).x = x;
         Record("SetPoopX " + std::to_string(index) + " " + Number(x));
     }
     void SetPoopY(int index, float y) override
     {
-        poop.at(static_cast<std::size_t>(index)).y = y;
+        poop.at(index).y = y;
         Record("SetPoopY " + std::to_string(index) + " " + Number(y));
     }
     void SendPoopToBack(int index) override
@@ -221,7 +220,7 @@ public:
     }
     void ShowPoop(int index) override
     {
-        poop.at(static_cast<std::size_t>(index)).visible = true;
+        poop.at(index).visible = true;
         Record("ShowPoop " + std::to_string(index));
     }
 
@@ -287,7 +286,7 @@ public:
     float speakY = 4;
     float speakWidthOverride = -1;
     float speakHeightOverride = -1;
-    std::vector<Placed> poop;
+    std::map<int, Placed> poop; // by element index
     std::vector<std::string> stacking; // back to front
     std::array<Timer, 2> timers{};
     std::int64_t nowMs = 0;
