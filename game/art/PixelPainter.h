@@ -417,8 +417,8 @@ private:
         return 0xFF000000u | channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
     }
 
-    // Median cut: split the fullest box of colours along its widest channel
-    // until the picture fits the palette; each box becomes its mean colour.
+    // Cut the box of colours with the widest spread along that channel until
+    // the picture fits the palette; each box becomes its mean colour.
     static std::vector<std::uint32_t> Reduce(std::vector<std::uint32_t> pixels)
     {
         std::map<std::uint32_t, int> counts;
@@ -449,10 +449,17 @@ private:
             if (pick->size() < 2)
                 break;
             const int shift = widest(*pick).second;
-            std::sort(pick->begin(), pick->end(),
-                      [&](const Entry& a, const Entry& b) { return channel(a.first, shift) < channel(b.first, shift); });
-            std::vector<Entry> upper(pick->begin() + std::ptrdiff_t(pick->size() / 2), pick->end());
-            pick->resize(pick->size() / 2);
+            int lo = 255, hi = 0;
+            for (const auto& [c, n] : *pick) {
+                lo = std::min(lo, channel(c, shift));
+                hi = std::max(hi, channel(c, shift));
+            }
+            // Cutting at the middle of the range, not at the median entry, keeps a
+            // lone outline colour from being averaged with a bright neighbour.
+            const auto upperHalf = std::partition(pick->begin(), pick->end(),
+                                                  [&](const Entry& e) { return channel(e.first, shift) <= (lo + hi) / 2; });
+            std::vector<Entry> upper(upperHalf, pick->end());
+            pick->erase(upperHalf, pick->end());
             boxes.push_back(std::move(upper));
         }
         std::map<std::uint32_t, std::uint32_t> mapping;
