@@ -55,7 +55,10 @@ QFont LinkFont()
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    // DejaVu is wider than the designer's font: semi-condensed at 10 px it has the same
+    // letter height and the link texts fit their labels.
+    font.setStretch(QFont::SemiCondensed);
+    font.setPixelSize(10);
     font.setUnderline(true);
     return font;
 }
@@ -262,9 +265,11 @@ void frmAbout::CentreOnScreen()
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
+    // The frame is not known before the window manager has framed the box, so the client
+    // area is what gets centred.
     QRect place = rect();
     place.moveCenter(screen->availableGeometry().center());
-    move(place.topLeft());
+    setGeometry(place);
 }
 
 void frmAbout::Form_Load()
@@ -306,11 +311,12 @@ void frmAbout::picHidden_Click()
         btnHidden->show();
         return;
     }
-    // The joke covers part of the title area, so it goes on top.
-    picZibble->show();
-    picZibble->raise();
+    // The joke covers part of the title area, so it goes on top; the picture keeps its
+    // whole frame where the two touch.
     lblZibble->show();
     lblZibble->raise();
+    picZibble->show();
+    picZibble->raise();
 }
 
 void frmAbout::btnHidden_Click()
