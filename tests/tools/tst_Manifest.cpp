@@ -1,4 +1,4 @@
-#include "ArtError.h"
+#include "ArtErrorMessage.h"
 #include "Manifest.h"
 
 #include <QtTest>
@@ -68,13 +68,9 @@ void ManifestTest::faultyLinesFailWithTheirLineNumber()
 {
     QFETCH(QString, line);
     QFETCH(QString, reason);
-    try {
-        Manifest::Parse("ok.bmp 1x1 bmp8 palette=3\n" + line.toStdString() + "\n", "m.txt");
-        QFAIL("no error");
-    } catch (const ArtError& error) {
-        const QString message = QString::fromStdString(error.what());
-        QVERIFY2(message.startsWith("m.txt:2") && message.contains(reason), qPrintable(message));
-    }
+    const QString message
+        = ArtErrorMessage([&] { Manifest::Parse("ok.bmp 1x1 bmp8 palette=3\n" + line.toStdString() + "\n", "m.txt"); });
+    QVERIFY2(message.startsWith("m.txt:2") && message.contains(reason), qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(ManifestTest)

@@ -1,4 +1,4 @@
-#include "ArtError.h"
+#include "ArtErrorMessage.h"
 #include "Palettiser.h"
 
 #include <QtTest>
@@ -107,14 +107,11 @@ void PalettiserTest::faultsAreRefused()
     QFETCH(QList<quint32>, fixed);
     QFETCH(QList<quint32>, pixels);
     QFETCH(QString, reason);
-    try {
+    const QString message = ArtErrorMessage([&] {
         Palettiser::Index(Strip(Colours(pixels.begin(), pixels.end())),
                           {size, PalettePadding::Black, Colours(fixed.begin(), fixed.end())}, "pic");
-        QFAIL("no error");
-    } catch (const ArtError& error) {
-        const QString message = QString::fromStdString(error.what());
-        QVERIFY2(message.startsWith("pic") && message.contains(reason), qPrintable(message));
-    }
+    });
+    QVERIFY2(message.startsWith("pic") && message.contains(reason), qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(PalettiserTest)

@@ -1,4 +1,4 @@
-#include "ArtError.h"
+#include "ArtErrorMessage.h"
 #include "XpmReader.h"
 
 #include <QtTest>
@@ -101,13 +101,8 @@ void XpmReaderTest::malformedSourcesFailWithAReason()
 {
     QFETCH(QString, source);
     QFETCH(QString, reason);
-    try {
-        XpmReader::Read(source.toStdString(), "bad.xpm");
-        QFAIL("no error");
-    } catch (const ArtError& error) {
-        const QString message = QString::fromStdString(error.what());
-        QVERIFY2(message.startsWith("bad.xpm") && message.contains(reason), qPrintable(message));
-    }
+    const QString message = ArtErrorMessage([&] { XpmReader::Read(source.toStdString(), "bad.xpm"); });
+    QVERIFY2(message.startsWith("bad.xpm") && message.contains(reason), qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(XpmReaderTest)
