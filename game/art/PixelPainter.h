@@ -344,7 +344,7 @@ public:
             return Lit(metal, -dx / d * 0.6f, -dy / d * 0.6f, 0.8f, 16.f, 0.4f);
         });
         Fill(Circle(c, c, face), [=](float x, float y) {
-            return Lit(metal, (x - c) / face * 0.25f, (y - c) / face * 0.25f, 0.96f, 30.f, 0.35f);
+            return Lit(Scale(metal, 0.9f), (x - c) / face * 0.25f, (y - c) / face * 0.25f, 0.96f, 30.f, 0.35f);
         });
         int textWidth = -1;
         for (const auto& glyph : glyphs)
@@ -352,8 +352,8 @@ public:
         const int textHeight = int(glyphs.front().size());
         int left = int(c) - (textWidth + 1) / 2;
         const int top = int(c) - textHeight / 2;
-        const Rgb raised = Mix(Lit(metal, -0.3f, -0.3f, 0.9f, 30.f, 0.3f), Hex(0xFFFFFF), 0.25f);
-        const Rgb sunk = Scale(metal, 0.45f);
+        const Rgb raised = Mix(Lit(metal, -0.3f, -0.3f, 0.9f, 30.f, 0.3f), Hex(0xFFFFFF), 0.5f);
+        const Rgb sunk = Scale(metal, 0.38f);
         for (const auto& glyph : glyphs) {
             const int glyphWidth = int(std::string_view(glyph.front()).size());
             for (int row = 0; row < textHeight; ++row)
