@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -29,6 +31,11 @@ struct Rect {
     double top = 0;
     double right = 0; // exclusive
     double bottom = 0; // exclusive
+};
+
+struct Direction {
+    double dx = 0;
+    double dy = 0;
 };
 
 struct Circle {
@@ -63,8 +70,9 @@ constexpr Rect bezel{30, 45, 106, 124};
 constexpr double bezelCorner = 6;
 constexpr double bevelWidth = 2;
 
-constexpr std::array<Circle, 2> smallButtons{{{23, 70, 5}, {119, 70, 5}}};
-constexpr std::array<Circle, 3> careButtons{{{48, 144, 8}, {70, 150, 8}, {92, 145, 8}}};
+// QUIT and RESET, then FEED, BEAT and CLEAN UP POOP.
+constexpr std::array<Circle, 5> buttons{
+    {{23, 70, 5}, {119, 70, 5}, {48, 144, 8}, {70, 150, 8}, {92, 145, 8}}};
 constexpr double wellWidth = 2;
 
 std::uint32_t Pack(const Rgb& c)
@@ -86,11 +94,11 @@ Rgb Tone(const Ramp& ramp, double t, int x, int y)
     static constexpr std::array<int, 16> bayer{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
     const double dither = (bayer[static_cast<std::size_t>((y & 3) * 4 + (x & 3))] + 0.5) / 16.0 - 0.5;
     const int last = ramp.steps - 1;
-    const int step = std::clamp(static_cast<int>(std::floor(std::clamp(t, 0.0, 1.0) * last + 0.5 + dither)), 0, last);
+    const double scaled = std::clamp(t, 0.0, 1.0) * last + 0.5 + dither;
+    const int step = std::clamp(static_cast<int>(std::floor(scaled)), 0, last);
     const double u = static_cast<double>(step) / last * 3.0;
-    const int segment = std::min(static_cast<int>(u), 2);
-    return Mix(ramp.stops[static_cast<std::size_t>(segment)], ramp.stops[static_cast<std::size_t>(segment) + 1],
-               u - segment);
+    const auto segment = static_cast<std::size_t>(std::min(static_cast<int>(u), 2));
+    return Mix(ramp.stops[segment], ramp.stops[segment + 1], u - static_cast<double>(segment));
 }
 
 double LightLength()
@@ -105,14 +113,14 @@ double Lambert(double nx, double ny, double nz)
     return std::max(0.0, (nx * lightX + ny * lightY + nz * lightZ) / (length * LightLength()));
 }
 
-// A walls's brightness from the direction (dx, dy) it faces: lit when it faces the light.
-double WallLight(double dx, double dy)
+// A wall's brightness from the direction it faces, 0 to 1: brightest facing the light.
+double WallLight(Direction facing)
 {
-    const double length = std::sqrt(dx * dx + dy * dy);
+    const double length = std::hypot(facing.dx, facing.dy);
     if (length == 0)
         return 0.5;
-    const double flatLight = std::sqrt(lightX * lightX + lightY * lightY);
-    return 0.5 + 0.5 * (dx * lightX + dy * lightY) / (length * flatLight);
+    const double flatLight = std::hypot(lightX, lightY);
+    return 0.5 + 0.5 * (facing.dx * lightX + facing.dy * lightY) / (length * flatLight);
 }
 
 // Distance from (x, y) to the edge of a rounded rectangle: negative inside, positive outside.
@@ -127,18 +135,23 @@ double RoundedRectDistance(const Rect& r, double corner, double x, double y)
 }
 
 // The outward direction of the rounded rectangle's edge nearest to (x, y).
-void RoundedRectNormal(const Rect& r, double corner, double x, double y, double& nx, double& ny)
+Direction RoundedRectNormal(const Rect& r, double corner, double x, double y)
 {
     const double e = 0.5;
-    nx = RoundedRectDistance(r, corner, x + e, y) - RoundedRectDistance(r, corner, x - e, y);
-    ny = RoundedRectDistance(r, corner, x, y + e) - RoundedRectDistance(r, corner, x, y - e);
+    return {RoundedRectDistance(r, corner, x + e, y) - RoundedRectDistance(r, corner, x - e, y),
+            RoundedRectDistance(r, corner, x, y + e) - RoundedRectDistance(r, corner, x, y - e)};
+}
+
+// (x, y) relative to the face's ellipse: its centre is (0, 0), its edge at distance 1.
+Direction EllipseOffset(double x, double y)
+{
+    return {(x - faceWidth / 2.0) / (faceWidth / 2.0), (y - faceHeight / 2.0) / (faceHeight / 2.0)};
 }
 
 // The shell: a low dome over the ellipse, a soft specular spot, a darker band along the rim.
 double ShellLight(double x, double y)
 {
-    const double u = (x - faceWidth / 2.0) / (faceWidth / 2.0);
-    const double v = (y - faceHeight / 2.0) / (faceHeight / 2.0);
+    const auto [u, v] = EllipseOffset(x, y);
     const double d2 = u * u + v * v;
     const double nz = std::sqrt(std::max(0.0, 1.0 - std::min(d2, 1.0))) + 0.35;
     const double diffuse = Lambert(u, v, nz);
@@ -152,8 +165,7 @@ double ShellLight(double x, double y)
 
 bool InsideEllipse(double x, double y)
 {
-    const double u = (x - faceWidth / 2.0) / (faceWidth / 2.0);
-    const double v = (y - faceHeight / 2.0) / (faceHeight / 2.0);
+    const auto [u, v] = EllipseOffset(x, y);
     return u * u + v * v <= 1.0;
 }
 
@@ -162,75 +174,72 @@ bool InsideRect(const Rect& r, double x, double y)
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
-// A pixel on the sloping wall of a recess: the wall facing away from the light lies in shadow.
-Rgb RecessWall(double dx, double dy, double shell, int x, int y)
+// A pixel on the sloping wall of a recess whose opening lies in direction `outward`: the wall
+// on the side of the light faces away from it and lies in shadow.
+Rgb RecessWall(Direction outward, double shell, int x, int y)
 {
-    const double facing = WallLight(-dx, -dy);
+    const double facing = WallLight({-outward.dx, -outward.dy});
     return Tone(shellRamp, shell * 0.55 + (facing - 0.5) * 0.55 - 0.08, x, y);
 }
 
-// The LCD window: a dark bezel with its own faint gradient, a sloped bevel into the shell, a
-// thin dark line hugging the stage, and a small red power light.
-bool PaintLcd(int x, int y, double shell, Rgb& out)
+// The small red power light in the top left corner of the bezel, with a bright core.
+std::optional<Rgb> PowerLight(double px, double py)
+{
+    const double dx = px - (bezel.left + 4.5);
+    const double dy = py - (bezel.top + 3.0);
+    const double d2 = dx * dx + dy * dy;
+    if (d2 > 1.6)
+        return std::nullopt;
+    return d2 < 0.5 ? ledGlow : ledColour;
+}
+
+// The LCD window: a bevel sloping down from the shell, a dark bezel a little lighter at the top,
+// a darkest line hugging the stage, and the stage itself in its own colour (the stage control
+// covers it, but the picture should match).
+std::optional<Rgb> PaintLcd(int x, int y, double shell)
 {
     const double px = x + 0.5;
     const double py = y + 0.5;
     const double d = RoundedRectDistance(bezel, bezelCorner, px, py);
     if (d > bevelWidth)
-        return false;
-    if (InsideRect(stage, px, py)) {
-        out = stageColour;
-        return true;
-    }
-    if (d > 0) {
-        double nx = 0;
-        double ny = 0;
-        RoundedRectNormal(bezel, bezelCorner, px, py, nx, ny);
-        out = RecessWall(nx, ny, shell, x, y);
-        return true;
-    }
+        return std::nullopt;
+    if (InsideRect(stage, px, py))
+        return stageColour;
+    if (d > 0)
+        return RecessWall(RoundedRectNormal(bezel, bezelCorner, px, py), shell, x, y);
     const Rect aroundStage{stage.left - 1, stage.top - 1, stage.right + 1, stage.bottom + 1};
-    if (InsideRect(aroundStage, px, py)) {
-        out = Tone(bezelRamp, 0.0, x, y);
-        return true;
-    }
-    const double ledDx = px - (bezel.left + 4.5);
-    const double ledDy = py - (bezel.top + 3.0);
-    const double led = ledDx * ledDx + ledDy * ledDy;
-    if (led <= 1.6) {
-        out = led < 0.5 ? ledGlow : ledColour;
-        return true;
-    }
-    const double edgeGlow = std::clamp(1.0 + d / 1.5, 0.0, 1.0);
-    const double gradient = 0.55 - 0.35 * (py - bezel.top) / (bezel.bottom - bezel.top);
-    out = Tone(bezelRamp, gradient + 0.25 * edgeGlow * WallLight(0, 1), x, y);
-    return true;
+    if (InsideRect(aroundStage, px, py))
+        return Tone(bezelRamp, 0.0, x, y);
+    if (const auto light = PowerLight(px, py))
+        return light;
+    return Tone(bezelRamp, 0.55 - 0.35 * (py - bezel.top) / (bezel.bottom - bezel.top), x, y);
 }
 
 // The ring of recess around one button; the button itself covers the inside.
-bool PaintWell(const Circle& c, int x, int y, double shell, Rgb& out)
+std::optional<Rgb> PaintWell(const Circle& c, int x, int y, double shell)
 {
-    const double dx = x + 0.5 - c.cx;
-    const double dy = y + 0.5 - c.cy;
-    const double r = std::sqrt(dx * dx + dy * dy);
+    const Direction outward{x + 0.5 - c.cx, y + 0.5 - c.cy};
+    const double r = std::hypot(outward.dx, outward.dy);
     if (r > c.radius + wellWidth)
-        return false;
-    if (r <= c.radius) {
-        out = Tone(shellRamp, shell * 0.4, x, y);
-        return true;
-    }
-    out = RecessWall(dx, dy, shell, x, y);
-    return true;
+        return std::nullopt;
+    if (r <= c.radius)
+        return Tone(shellRamp, shell * 0.4, x, y);
+    return RecessWall(outward, shell, x, y);
 }
 
-// Printed lettering: the brand above the window and a name under each button.
+// Lettering: the brand above the window and a name beside each button.
 struct Glyph {
     char letter;
     std::array<std::string_view, 7> rows;
 };
 
+struct Font {
+    int height;
+    std::span<const Glyph> glyphs;
+};
+
 // Capitals five pixels wide and seven high (the letters of the brand).
-constexpr std::array<Glyph, 7> bigFont{{
+constexpr std::array<Glyph, 7> bigGlyphs{{
     {'Q', {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},
     {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
     {'I', {"###", ".#.", ".#.", ".#.", ".#.", ".#.", "###"}},
@@ -241,7 +250,7 @@ constexpr std::array<Glyph, 7> bigFont{{
 }};
 
 // Capitals three pixels wide and five high (the button names).
-constexpr std::array<Glyph, 14> smallFont{{
+constexpr std::array<Glyph, 14> smallGlyphs{{
     {'A', {".#.", "#.#", "###", "#.#", "#.#"}},
     {'B', {"##.", "#.#", "##.", "#.#", "##."}},
     {'C', {".##", "#..", "#..", "#..", ".##"}},
@@ -257,6 +266,9 @@ constexpr std::array<Glyph, 14> smallFont{{
     {'T', {"###", ".#.", ".#.", ".#.", ".#."}},
     {'U', {"#.#", "#.#", "#.#", "#.#", "###"}},
 }};
+
+constexpr Font bigFont{7, bigGlyphs};
+constexpr Font smallFont{5, smallGlyphs};
 
 // The brand is moulded into the shell; the button names are printed on it.
 enum class LabelStyle { Moulded, Printed };
@@ -277,13 +289,14 @@ constexpr std::array<Label, 6> labels{{
     {"CLEAN", 92, 127, LabelStyle::Printed},
 }};
 
-template <std::size_t N>
-const Glyph* FindGlyph(const std::array<Glyph, N>& font, char letter)
+// Every letter of every label is in its font; a blank stands in for a missing one.
+const Glyph& FindGlyph(const Font& font, char letter)
 {
-    for (const Glyph& g : font)
+    static constexpr Glyph blank{' ', {"...", "...", "...", "...", "...", "...", "..."}};
+    for (const Glyph& g : font.glyphs)
         if (g.letter == letter)
-            return &g;
-    return nullptr;
+            return g;
+    return blank;
 }
 
 int GlyphWidth(const Glyph& g)
@@ -291,71 +304,65 @@ int GlyphWidth(const Glyph& g)
     return static_cast<int>(g.rows[0].size());
 }
 
-template <std::size_t N>
-int TextWidth(const std::array<Glyph, N>& font, std::string_view text)
+int TextWidth(const Font& font, std::string_view text)
 {
     int width = -1;
     for (char letter : text)
-        width += GlyphWidth(*FindGlyph(font, letter)) + 1;
+        width += GlyphWidth(FindGlyph(font, letter)) + 1;
     return width;
 }
 
-// Whether the label's ink covers (x, y).
-template <std::size_t N>
-bool InkAt(const std::array<Glyph, N>& font, int rows, const Label& label, int x, int y)
+// Whether the label's letters cover (x, y).
+bool InkAt(const Label& label, int x, int y)
 {
-    if (y < label.top || y >= label.top + rows)
+    const Font& font = label.style == LabelStyle::Moulded ? bigFont : smallFont;
+    if (y < label.top || y >= label.top + font.height)
         return false;
+    const auto row = static_cast<std::size_t>(y - label.top);
     int left = label.centreX - TextWidth(font, label.text) / 2;
     for (char letter : label.text) {
-        const Glyph& g = *FindGlyph(font, letter);
+        const Glyph& g = FindGlyph(font, letter);
         const int width = GlyphWidth(g);
         if (x >= left && x < left + width)
-            return g.rows[static_cast<std::size_t>(y - label.top)][static_cast<std::size_t>(x - left)] == '#';
+            return g.rows[row][static_cast<std::size_t>(x - left)] == '#';
         left += width + 1;
     }
     return false;
 }
 
-bool InkAt(const Label& label, int x, int y)
-{
-    if (label.style == LabelStyle::Moulded)
-        return InkAt(bigFont, 7, label, x, y);
-    return InkAt(smallFont, 5, label, x, y);
-}
-
 // Moulded letters are sunk into the shell: dark, with the light catching their lower right lip.
 // Printed letters are pale paint with a faint shadow one pixel down and to the right.
-bool PaintLabels(int x, int y, double shell, Rgb& out)
+std::optional<Rgb> PaintLabels(int x, int y, double shell)
 {
     for (const Label& label : labels) {
         const bool moulded = label.style == LabelStyle::Moulded;
-        if (InkAt(label, x, y)) {
-            out = moulded ? Tone(shellRamp, shell * 0.35, x, y) : printColour;
-            return true;
-        }
-        if (InkAt(label, x - 1, y - 1)) {
-            out = Tone(shellRamp, moulded ? shell + 0.25 : shell - 0.22, x, y);
-            return true;
-        }
+        if (InkAt(label, x, y))
+            return moulded ? Tone(shellRamp, shell * 0.35, x, y) : printColour;
+        if (InkAt(label, x - 1, y - 1))
+            return Tone(shellRamp, moulded ? shell + 0.25 : shell - 0.22, x, y);
     }
-    return false;
+    return std::nullopt;
+}
+
+std::optional<Rgb> PaintWells(int x, int y, double shell)
+{
+    for (const Circle& c : buttons)
+        if (const auto well = PaintWell(c, x, y, shell))
+            return well;
+    return std::nullopt;
 }
 
 Rgb FacePixel(int x, int y)
 {
+    if (!InsideEllipse(x + 0.5, y + 0.5))
+        return Tone(shellRamp, 0.0, x, y);
     const double shell = ShellLight(x + 0.5, y + 0.5);
-    Rgb out;
-    if (PaintLabels(x, y, shell, out))
-        return out;
-    if (PaintLcd(x, y, shell, out))
-        return out;
-    for (const Circle& c : smallButtons)
-        if (PaintWell(c, x, y, shell, out))
-            return out;
-    for (const Circle& c : careButtons)
-        if (PaintWell(c, x, y, shell, out))
-            return out;
+    if (const auto print = PaintLabels(x, y, shell))
+        return *print;
+    if (const auto lcd = PaintLcd(x, y, shell))
+        return *lcd;
+    if (const auto well = PaintWells(x, y, shell))
+        return *well;
     return Tone(shellRamp, shell, x, y);
 }
 
@@ -366,6 +373,6 @@ ART_RECIPE(face)
     ArtImage img(faceWidth, faceHeight);
     for (int y = 0; y < faceHeight; ++y)
         for (int x = 0; x < faceWidth; ++x)
-            img.at(x, y) = InsideEllipse(x + 0.5, y + 0.5) ? Pack(FacePixel(x, y)) : Pack(Tone(shellRamp, 0.0, x, y));
+            img.at(x, y) = Pack(FacePixel(x, y));
     return img;
 }
