@@ -7,6 +7,7 @@
 // not be drawn on.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -291,19 +292,6 @@ public:
         Fill(Polygon(top), Ramp(Mix(base, Hex(0x000000), 0.25f), Mix(base, Hex(0xFFFFFF), 0.45f), y0, y1));
     }
 
-    // Raised figures for coin faces, four pixels wide and six high.
-    static std::vector<const char*> Figure(char digit)
-    {
-        switch (digit) {
-        case '0':
-            return {".##.", "#..#", "#..#", "#..#", "#..#", ".##."};
-        case '2':
-            return {".##.", "#..#", "...#", "..#.", ".#..", "####"};
-        default:
-            return {"####", "#...", "###.", "...#", "#..#", ".##."};
-        }
-    }
-
     // A star whose every arm is ridged down the middle, one half catching
     // the light and the other in shade.
     void BevelledStar(float cx, float cy, float outer, float inner, Rgb base)
@@ -325,9 +313,23 @@ public:
         }
     }
 
-    // A coin: a bevelled rim round a face that carries its value in raised
-    // figures (each glyph row is a string, '#' for metal).
-    void Coin(float radius, Rgb metal, const std::vector<std::vector<const char*>>& glyphs)
+    // A finished coin target: the coin, a twinkle on its rim as long as
+    // `sparkle` (none at 0) and the outline.
+    template <class Image>
+    static Image MintedCoin(float radius, Rgb metal, std::string_view value, int sparkle)
+    {
+        PixelPainter p;
+        p.Coin(radius, metal, value);
+        if (sparkle > 0) {
+            const int glint = int(std::lround(16.f - radius * 0.6f));
+            p.Sparkle(glint, glint, sparkle);
+        }
+        p.Outline();
+        return p.Picture<Image>();
+    }
+
+    // A coin: a bevelled rim round a face that carries its value in raised figures.
+    void Coin(float radius, Rgb metal, std::string_view value)
     {
         const float c = 16.f;
         const float face = radius - 2.6f;
@@ -346,26 +348,22 @@ public:
         Fill(Circle(c, c, face), [=](float x, float y) {
             return Lit(Scale(metal, 0.9f), (x - c) / face * 0.25f, (y - c) / face * 0.25f, 0.96f, 30.f, 0.35f);
         });
-        int textWidth = -1;
-        for (const auto& glyph : glyphs)
-            textWidth += int(std::string_view(glyph.front()).size()) + 1;
-        const int textHeight = int(glyphs.front().size());
-        int left = int(c) - (textWidth + 1) / 2;
-        const int top = int(c) - textHeight / 2;
-        const Rgb raised = Mix(Lit(metal, -0.3f, -0.3f, 0.9f, 30.f, 0.3f), Hex(0xFFFFFF), 0.5f);
-        const Rgb sunk = Scale(metal, 0.38f);
-        for (const auto& glyph : glyphs) {
-            const int glyphWidth = int(std::string_view(glyph.front()).size());
-            for (int row = 0; row < textHeight; ++row)
-                for (int col = 0; col < glyphWidth; ++col)
-                    if (glyph[std::size_t(row)][col] == '#')
-                        Set(left + col + 1, top + row + 1, sunk);
-            for (int row = 0; row < textHeight; ++row)
-                for (int col = 0; col < glyphWidth; ++col)
-                    if (glyph[std::size_t(row)][col] == '#')
-                        Set(left + col, top + row, raised);
-            left += glyphWidth + 1;
-        }
+        const int textWidth = int(value.size()) * (figureWidth + 1) - 1;
+        const int left = int(c) - (textWidth + 1) / 2;
+        const int top = int(c) - figureHeight / 2;
+        // Each figure is struck twice: a dark copy one pixel down and right, then the
+        // bright metal on top, so it stands proud of the face.
+        const auto strike = [&](int offset, Rgb colour) {
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                const auto rows = Figure(value[i]);
+                for (int row = 0; row < figureHeight; ++row)
+                    for (int col = 0; col < figureWidth; ++col)
+                        if (rows[std::size_t(row)][std::size_t(col)] == '#')
+                            Set(left + int(i) * (figureWidth + 1) + col + offset, top + row + offset, colour);
+            }
+        };
+        strike(1, Scale(metal, 0.38f));
+        strike(0, Mix(Lit(metal, -0.3f, -0.3f, 0.9f, 30.f, 0.3f), Hex(0xFFFFFF), 0.5f));
     }
 
     template <class Image>
@@ -388,6 +386,22 @@ public:
     }
 
 private:
+    static constexpr int figureWidth = 4;
+    static constexpr int figureHeight = 6;
+
+    // Raised figures for coin faces, four pixels wide and six high.
+    static std::array<std::string_view, figureHeight> Figure(char digit)
+    {
+        switch (digit) {
+        case '0':
+            return {".##.", "#..#", "#..#", "#..#", "#..#", ".##."};
+        case '2':
+            return {".##.", "#..#", "...#", "..#.", ".#..", "####"};
+        default: // '5', the only other figure a coin here carries
+            return {"####", "#...", "###.", "...#", "#..#", ".##."};
+        }
+    }
+
     struct Cell {
         Rgb colour;
         float alpha = 0;

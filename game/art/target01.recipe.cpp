@@ -4,9 +4,5 @@
 // Five points: a small copper coin.
 ART_RECIPE(target01)
 {
-    using P = PixelPainter;
-    P p;
-    p.Coin(12.5f, P::Hex(0xC8743E), {P::Figure('5')});
-    p.Outline();
-    return p.Picture<ArtImage>();
+    return PixelPainter::MintedCoin<ArtImage>(12.5f, PixelPainter::Hex(0xC8743E), "5", 1);
 }

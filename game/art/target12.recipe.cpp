@@ -4,10 +4,5 @@
 // Twenty-five points: a silver coin.
 ART_RECIPE(target12)
 {
-    using P = PixelPainter;
-    P p;
-    p.Coin(14.f, P::Hex(0xC4CAD4), {P::Figure('2'), P::Figure('5')});
-    p.Sparkle(8, 7, 2);
-    p.Outline();
-    return p.Picture<ArtImage>();
+    return PixelPainter::MintedCoin<ArtImage>(14.f, PixelPainter::Hex(0xC4CAD4), "25", 2);
 }
