@@ -34,6 +34,10 @@ constexpr int counterTop = frameBottom;
 constexpr float stripeWidth = float(visibleWidth) / 19.f; // whole stripes across the window
 constexpr float awningDepth = 16.f;
 
+constexpr float sunX = 34.f;
+constexpr float sunY = 44.f;
+constexpr float sunRadius = 11.f;
+
 float AwningEdge(float x)
 {
     const float across = std::fmod(x, stripeWidth) - stripeWidth / 2;
@@ -46,12 +50,22 @@ void PaintSky(P& p)
     const P::Rgb high = P::Hex(0x4FB0EA);
     const P::Rgb low = P::Hex(0xBDE6F8);
     p.Fill(P::Box(0, 0, boardWidth, frameTop + 1), [=](float x, float y) {
-        const P::Rgb sky = P::Mix(high, low, std::clamp((y - 10.f) / 80.f, 0.f, 1.f));
+        const P::Rgb clear = P::Mix(high, low, std::clamp((y - 10.f) / 80.f, 0.f, 1.f));
+        const float fromSun = std::hypot(x - sunX, y - sunY) / sunRadius;
+        const P::Rgb sky = P::Mix(clear, P::Hex(0xFFF8D8), 0.55f * std::exp(-fromSun * fromSun / 5.f));
         // The awning casts a soft shadow just below its scallops.
         const float below = y - AwningEdge(x);
         const float shade = below > 0 ? 0.16f * std::exp(-below / 3.f) : 0.f;
         return P::Scale(sky, 1.f - shade);
     });
+}
+
+void PaintSun(P& p, float cx, float cy, float r)
+{
+    const P::Bounds area{int(cx - r) - 1, int(cy - r) - 1, int(cx + r) + 2, int(cy + r) + 2};
+    p.Fill(P::Circle(cx, cy, r), [=](float x, float y) {
+        return P::Mix(P::Hex(0xFFF27A), P::Hex(0xFFC83A), std::clamp((x - cx + y - cy) / (2.f * r) + 0.5f, 0.f, 1.f));
+    }, area);
 }
 
 void PaintCloud(P& p, float cx, float cy, float scale)
@@ -229,6 +243,7 @@ ART_RECIPE(background)
 {
     P p(boardWidth, boardHeight);
     PaintSky(p);
+    PaintSun(p, sunX, sunY, sunRadius);
     PaintCloud(p, 58.f, 56.f, 1.5f);
     PaintCloud(p, 440.f, 48.f, 1.3f);
     PaintCloud(p, 400.f, 72.f, 0.8f);
