@@ -11,7 +11,7 @@ ART_RECIPE(target09)
                        {19, 25.5f}, {11, 25}, {6, 22.5f}}),
            P::Sphere(15.5f, 15.5f, 15.f, 11.f, stone, 6.f, 0.15f));
     for (const auto& [x, y] : {std::pair{11, 14}, {20, 12}, {16, 19}, {23, 18}, {9, 20}, {14, 11}})
-        p.Set(x, y, P::Scale(stone, 0.7f));
+        p.Set(x, y, P::Scale(stone, 0.66f));
     p.Glint(10, 12, 0.35f);
     p.Glint(11, 11, 0.3f);
     p.Outline();
