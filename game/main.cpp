@@ -1,0 +1,21 @@
+#include "QtClock.h"
+#include "SeededRandomSource.h"
+#include "frmMain.h"
+
+#include <QApplication>
+
+int main(int, char* argv[])
+{
+    // The game takes no command-line options, not even the toolkit's own.
+    int toolkitArgc = 1;
+    QApplication app(toolkitArgc, argv);
+    QApplication::setApplicationName("Bonkadoo");
+    QApplication::setApplicationVersion("1.00");
+
+    QtClock clock;
+    SeededRandomSource random;
+    frmMain form(clock, random);
+    QApplication::setWindowIcon(form.windowIcon());
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+// One target: its picture drawn unscaled over the background, clickable anywhere in its square.
+class TargetImage final : public QWidget {
+    Q_OBJECT
+
+public:
+    TargetImage(QPixmap picture, QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void PaintStandIn(class QPainter& painter);
+
+    QPixmap picture;
+    bool pressed = false;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Board.h"
+#include "CommandButton.h"
+#include "GameForm.h"
+#include "Module1.h"
+#include "TargetImage.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+
+class Clock;
+class RandomSource;
+
+// The game window: shows what the rules decide and forwards its events to them.
+class frmMain final : public QWidget, private Board {
+    Q_OBJECT
+
+public:
+    frmMain(Clock& clock, RandomSource& random, QWidget* parent = nullptr);
+
+    const GameForm& Rules() const { return rules; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ShowLabelText(GameLabel label, const std::string& text) override;
+    void SetTargetVisibility(int target, Visibility visibility) override;
+    void SetStartGameAvailability(Availability availability) override;
+
+    void SetUpWindow();
+    void SetUpControls();
+    void SetUpTargets();
+    void SetUpFocusOrder();
+    void ConnectEvents();
+    QLabel* LabelFor(GameLabel label) const;
+
+    QPixmap background;
+    CommandButton* Command1 = new CommandButton("Start Game", this);
+    CommandButton* Command2 = new CommandButton("End Game", this);
+    CommandButton* Command3 = new CommandButton("Command3", this);
+    QLabel* Label1 = new QLabel("20", this);
+    QLabel* Label2 = new QLabel("  TIME LEFT", this);
+    QLabel* Label3 = new QLabel(" SCORE", this);
+    QLabel* Label4 = new QLabel("200", this);
+    QLabel* Label5 = new QLabel("Label5", this);
+    QLabel* Label6 = new QLabel("Label6", this);
+    std::array<TargetImage*, targetCount> images{};
+    Module1 module1;
+    GameForm rules{*this, module1};
+};
