@@ -30,11 +30,16 @@ function(add_art_library target program)
   add_custom_target(${target}_files DEPENDS ${outputs})
 
   add_library(${target} STATIC ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ArtLibrary.cpp)
-  add_dependencies(${target} ${target}_files)
   qt_add_resources(${target} ${target}_resources
     PREFIX /${program}
     BASE ${outputDir}
-    FILES ${outputs})
+    FILES ${outputs}
+    OUTPUT_TARGETS resourceTargets)
+  # Every target that reads the files waits for the one that writes them, so that generators
+  # which copy the rule into each target never run artc twice at once.
+  foreach(reader IN ITEMS ${target} ${resourceTargets})
+    add_dependencies(${reader} ${target}_files)
+  endforeach()
 
   set_property(GLOBAL APPEND PROPERTY ART_SHEET_ARGS ${program} ${manifest} ${outputDir})
   set_property(GLOBAL APPEND PROPERTY ART_SHEET_DEPENDS ${outputs})
