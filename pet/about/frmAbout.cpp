@@ -15,9 +15,9 @@ const QString applicationTitle = QStringLiteral("QUIBBLON");
 
 struct ProgramVersion
 {
-    int major = 1;
-    int minor = 4;
-    int revision = 3;
+    int majorNumber = 1;
+    int minorNumber = 4;
+    int revisionNumber = 3;
 };
 
 // Every address is our own constant; none ever comes from outside.
@@ -190,34 +190,27 @@ void frmAbout::BuildLabels()
 
 void frmAbout::BuildLinks()
 {
-    struct LinkDesign
-    {
-        QRect place;
-        QString text;
-        QString address;
-    };
-    const std::array<LinkDesign, 4> designs{{
-        {Twips(150, 1590, 2385, 240), QStringLiteral("Nibbet the Penguin Homepage!!!"), characterHomePage},
-        {Twips(150, 2010, 1950, 240), QStringLiteral("Quibblon Homepage!!!!"), programHomePage},
-        {Twips(2775, 1590, 1215, 240), QStringLiteral("Email Nibbet!!!!!"), characterMail},
-        {Twips(2775, 2010, 1875, 240), QStringLiteral("Email Quibblon author!!"), authorMail},
-    }};
-    for (int index = 0; index < int(designs.size()); ++index) {
-        const LinkDesign& design = designs[index];
-        auto* link = MakeControl<ClickLabel>(this, QStringLiteral("lblLink(%1)").arg(index), design.place);
-        link->setFont(LinkFont());
-        link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        link->setText(design.text);
-        link->setProperty(tagProperty, design.address);
-        link->setCursor(ClickCursor());
-        SetForeColor(link, linkColour);
-        connect(link, &ClickLabel::Click, this, [this, index] { lblLink_Click(index); });
-        connect(link, &ClickLabel::MouseDown, this,
-                [this, index](Qt::MouseButton button) { lblLink_MouseDown(index, button); });
-        connect(link, &ClickLabel::MouseUp, this,
-                [this, index](Qt::MouseButton button) { lblLink_MouseUp(index, button); });
-        lblLink[index] = link;
-    }
+    BuildLink(0, Twips(150, 1590, 2385, 240), QStringLiteral("Nibbet the Penguin Homepage!!!"), characterHomePage);
+    BuildLink(1, Twips(150, 2010, 1950, 240), QStringLiteral("Quibblon Homepage!!!!"), programHomePage);
+    BuildLink(2, Twips(2775, 1590, 1215, 240), QStringLiteral("Email Nibbet!!!!!"), characterMail);
+    BuildLink(3, Twips(2775, 2010, 1875, 240), QStringLiteral("Email Quibblon author!!"), authorMail);
+}
+
+void frmAbout::BuildLink(int index, const QRect& place, const QString& text, const QString& address)
+{
+    auto* link = MakeControl<ClickLabel>(this, QStringLiteral("lblLink(%1)").arg(index), place);
+    link->setFont(LinkFont());
+    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    link->setText(text);
+    link->setProperty(tagProperty, address);
+    link->setCursor(ClickCursor());
+    SetForeColor(link, linkColour);
+    connect(link, &ClickLabel::Click, this, [this, index] { lblLink_Click(index); });
+    connect(link, &ClickLabel::MouseDown, this,
+            [this, index](Qt::MouseButton button) { lblLink_MouseDown(index, button); });
+    connect(link, &ClickLabel::MouseUp, this,
+            [this, index](Qt::MouseButton button) { lblLink_MouseUp(index, button); });
+    lblLink[index] = link;
 }
 
 void frmAbout::BuildRule()
@@ -276,7 +269,9 @@ void frmAbout::Form_Load()
 {
     setWindowTitle(QStringLiteral("About ") + applicationTitle);
     const ProgramVersion version;
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
+    lblVersion->setText(QStringLiteral("Version %1.%2.%3").arg(version.majorNumber)
+                             .arg(version.minorNumber)
+                             .arg(version.revisionNumber));
     lblTitle->setText(applicationTitle);
 }
 

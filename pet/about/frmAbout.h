@@ -30,6 +30,7 @@ private:
     void BuildIcon();
     void BuildLabels();
     void BuildLinks();
+    void BuildLink(int index, const QRect& place, const QString& text, const QString& address);
     void BuildRule();
     void BuildButtons();
     void BuildExtras();

@@ -135,6 +135,7 @@ class frmAboutTest : public QObject
 private slots:
     void loadShowsCaptionTitleAndVersion();
     void boxIsAFixedDialogOfTheDesignedSizeCentredOnTheScreen();
+    void ownedBoxIsAWindowOfItsOwn();
     void everyControlSitsAtItsDesignedPlace_data();
     void everyControlSitsAtItsDesignedPlace();
     void patchLiesInsideTheIconBorderAtItsDesignedPlace();
@@ -145,12 +146,8 @@ private slots:
     void everyTextFitsItsLabel_data();
     void everyTextFitsItsLabel();
 
-    void linkIsRedWhileAnyButtonIsDownAndBlueAfter_data();
-    void linkIsRedWhileAnyButtonIsDownAndBlueAfter();
-    void secondaryButtonOnALinkOpensNothing_data();
-    void secondaryButtonOnALinkOpensNothing();
-    void leftClickOnALinkOpensItsAddress_data();
-    void leftClickOnALinkOpensItsAddress();
+    void linkIsRedWhileDownAndOnlyThePrimaryButtonOpensIt_data();
+    void linkIsRedWhileDownAndOnlyThePrimaryButtonOpensIt();
     void pressDraggedOffALinkOpensNothing();
     void doubleClickOnALinkOpensItOnce();
     void iconClickOpensTheCharacterHomePageLikeTheFirstLink();
@@ -194,6 +191,16 @@ void frmAboutTest::boxIsAFixedDialogOfTheDesignedSizeCentredOnTheScreen()
     QVERIFY((box.geometry().center() - screenCentre).manhattanLength() <= 1);
     if (QFile::exists(QStringLiteral(":/pet/quibblon.ico")))
         QVERIFY(!box.windowIcon().isNull());
+}
+
+void frmAboutTest::ownedBoxIsAWindowOfItsOwn()
+{
+    // Owned by the pet window, the box is still a window of its own and not a child control.
+    QWidget owner;
+    const frmAbout box(&owner);
+    QVERIFY(box.isWindow());
+    QCOMPARE(box.parentWidget(), &owner);
+    QCOMPARE(box.size(), QSize(382, 237));
 }
 
 void frmAboutTest::everyControlSitsAtItsDesignedPlace_data()
@@ -347,80 +354,47 @@ void frmAboutTest::everyTextFitsItsLabel()
         QVERIFY2(metrics.horizontalAdvance(word) <= label->width(), qPrintable(word));
 }
 
-void frmAboutTest::linkIsRedWhileAnyButtonIsDownAndBlueAfter_data()
+void frmAboutTest::linkIsRedWhileDownAndOnlyThePrimaryButtonOpensIt_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QStringList>("opened");
+    const QStringList addresses{characterHomePage, QStringLiteral("https://quibblon.example/"),
+                                QStringLiteral("mailto:nibbet@nibbet.example"),
+                                QStringLiteral("mailto:author@quibblon.example")};
     for (int index = 0; index < 4; ++index) {
-        QTest::addRow("link %d left", index) << index << Qt::LeftButton;
-        QTest::addRow("link %d right", index) << index << Qt::RightButton;
-        QTest::addRow("link %d middle", index) << index << Qt::MiddleButton;
+        QTest::addRow("link %d left", index) << index << Qt::LeftButton << QStringList{addresses[index]};
+        QTest::addRow("link %d right", index) << index << Qt::RightButton << QStringList();
+        QTest::addRow("link %d middle", index) << index << Qt::MiddleButton << QStringList();
     }
 }
 
-void frmAboutTest::linkIsRedWhileAnyButtonIsDownAndBlueAfter()
+void frmAboutTest::linkIsRedWhileDownAndOnlyThePrimaryButtonOpensIt()
 {
-    // MouseDown with any button turns a link red; MouseUp turns it blue again.
+    // MouseDown with any button turns a link red and MouseUp blue again; only a primary click
+    // then hands the link's address, unchanged, to the desktop.
     QFETCH(int, index);
     QFETCH(Qt::MouseButton, button);
+    QFETCH(QStringList, opened);
     ShownBox shown;
-    shown.box->setLinkOpener([](const QString&) {});
-    QWidget* link = shown.control(LinkName(index));
+    const QString name = LinkName(index);
+    QColor colourWhenOpened;
+    shown.box->setLinkOpener([&](const QString& address) {
+        shown.opened << address;
+        colourWhenOpened = shown.ForeColor(name);
+    });
+    QWidget* link = shown.control(name);
     shown.Press(link, button, {4, 4});
-    QCOMPARE(shown.ForeColor(LinkName(index)), red);
+    QCOMPARE(shown.ForeColor(name), red);
     for (int other = 0; other < 4; ++other)
         if (other != index)
             QCOMPARE(shown.ForeColor(LinkName(other)), blue);
-    shown.Release(link, button, {4, 4});
-    QCOMPARE(shown.ForeColor(LinkName(index)), blue);
-}
-
-void frmAboutTest::secondaryButtonOnALinkOpensNothing_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<Qt::MouseButton>("button");
-    for (int index = 0; index < 4; ++index) {
-        QTest::addRow("link %d right", index) << index << Qt::RightButton;
-        QTest::addRow("link %d middle", index) << index << Qt::MiddleButton;
-    }
-}
-
-void frmAboutTest::secondaryButtonOnALinkOpensNothing()
-{
-    // Only a primary click opens an address.
-    QFETCH(int, index);
-    QFETCH(Qt::MouseButton, button);
-    ShownBox shown;
-    QWidget* link = shown.control(LinkName(index));
-    shown.Press(link, button, {4, 4});
-    shown.Release(link, button, {4, 4});
     QCOMPARE(shown.opened, QStringList());
-}
-
-void frmAboutTest::leftClickOnALinkOpensItsAddress_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("address");
-    QTest::newRow("character home page") << 0 << characterHomePage;
-    QTest::newRow("program home page") << 1 << "https://quibblon.example/";
-    QTest::newRow("character mail") << 2 << "mailto:nibbet@nibbet.example";
-    QTest::newRow("author mail") << 3 << "mailto:author@quibblon.example";
-}
-
-void frmAboutTest::leftClickOnALinkOpensItsAddress()
-{
-    // A primary click hands the link's address, unchanged, to the desktop, once.
-    QFETCH(int, index);
-    QFETCH(QString, address);
-    ShownBox shown;
-    QColor colourWhenOpened;
-    shown.box->setLinkOpener([&](const QString& opened) {
-        shown.opened << opened;
-        colourWhenOpened = shown.ForeColor(LinkName(index));
-    });
-    shown.Click(LinkName(index));
-    QCOMPARE(shown.opened, QStringList{address});
-    QCOMPARE(colourWhenOpened, blue);
+    shown.Release(link, button, {4, 4});
+    QCOMPARE(shown.ForeColor(name), blue);
+    QCOMPARE(shown.opened, opened);
+    if (!opened.isEmpty())
+        QCOMPARE(colourWhenOpened, blue);
 }
 
 void frmAboutTest::pressDraggedOffALinkOpensNothing()
