@@ -1,0 +1,60 @@
+#include "ArtStore.h"
+
+#include "PetColours.h"
+
+#include <QBitmap>
+
+namespace {
+
+struct PictureFile {
+    const char* resource;
+    QSize size;
+};
+
+constexpr std::array<PictureFile, 14> kFiles{{
+    {":/pet/face.bmp", {140, 170}},
+    {":/pet/small_up.bmp", {10, 10}},
+    {":/pet/small_down.bmp", {10, 10}},
+    {":/pet/button_up.bmp", {16, 16}},
+    {":/pet/button_down.bmp", {16, 16}},
+    {":/pet/nibbet_right.bmp", {36, 52}},
+    {":/pet/nibbet_left.bmp", {36, 52}},
+    {":/pet/fat_left.bmp", {50, 52}},
+    {":/pet/fat_right.bmp", {50, 52}},
+    {":/pet/gun.bmp", {60, 52}},
+    {":/pet/glove.bmp", {33, 15}},
+    {":/pet/candy.bmp", {17, 24}},
+    {":/pet/poop.bmp", {17, 17}},
+    {":/pet/scratch.bmp", {46, 62}},
+}};
+
+QImage Load(const PictureFile& file)
+{
+    QImage image(QString::fromLatin1(file.resource));
+    if (image.isNull()) {
+        image = QImage(file.size, QImage::Format_RGB32);
+        image.fill(PetColours::Stage);
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Qt reads the cursor's pictures but not its hot spot, which the art fixes at (3, 0).
+QCursor LoadClickCursor()
+{
+    QPixmap pixmap(QStringLiteral(":/pet/click.cur"));
+    if (pixmap.isNull())
+        return QCursor(Qt::PointingHandCursor);
+    return QCursor(pixmap, 3, 0);
+}
+
+} // namespace
+
+ArtStore::ArtStore()
+{
+    for (std::size_t i = 0; i < kCount; ++i) {
+        images[i] = Load(kFiles[i]);
+        pixmaps[i] = QPixmap::fromImage(images[i]);
+    }
+    icon = QIcon(QStringLiteral(":/pet/quibblon.ico"));
+    clickCursor = LoadClickCursor();
+}

@@ -1,0 +1,56 @@
+#include "CanberraSoundPlayer.h"
+
+#include "ClickSoundFile.h"
+
+#include <canberra.h>
+
+#include <utility>
+
+namespace {
+
+constexpr std::uint32_t kClickId = 1;
+
+} // namespace
+
+CanberraSoundPlayer::CanberraSoundPlayer(Beep fallbackBeep)
+    : beep(std::move(fallbackBeep))
+{
+}
+
+CanberraSoundPlayer::~CanberraSoundPlayer()
+{
+    if (context != nullptr)
+        ca_context_destroy(context);
+}
+
+ca_context* CanberraSoundPlayer::Context()
+{
+    if (context == nullptr && !contextFailed) {
+        if (ca_context_create(&context) != CA_SUCCESS) {
+            context = nullptr;
+            contextFailed = true;
+        } else {
+            ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "QUIBBLON", nullptr);
+        }
+    }
+    return context;
+}
+
+void CanberraSoundPlayer::PlayClick()
+{
+    const QString file = ClickSoundFile::Find();
+    ca_context* sound = Context();
+    if (sound != nullptr)
+        ca_context_cancel(sound, kClickId);
+    if (!file.isEmpty()) {
+        if (sound != nullptr) {
+            const QByteArray path = file.toLocal8Bit();
+            ca_context_play(sound, kClickId, CA_PROP_MEDIA_FILENAME, path.constData(), nullptr);
+        }
+        return;
+    }
+    const bool bellPlayed = sound != nullptr
+        && ca_context_play(sound, kClickId, CA_PROP_EVENT_ID, "bell", nullptr) == CA_SUCCESS;
+    if (!bellPlayed && beep)
+        beep();
+}

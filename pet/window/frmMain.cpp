@@ -1,0 +1,670 @@
+#include "frmMain.h"
+
+#include "AlwaysOnTopSetting.h"
+#include "PetColours.h"
+#include "PictureBox.h"
+#include "ProgramEnd.h"
+#include "SoundPlayer.h"
+#include "SpeakLabel.h"
+#include "WindowLayout.h"
+
+#ifdef QUIBBLON_HAS_ABOUT
+#include "frmAbout.h"
+#endif
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QScreen>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+using Picture = ArtStore::Picture;
+using sim::PictureHolder;
+
+// Held by the rules as holders; shown and copied from the art store's pictures.
+constexpr std::array<Picture, 5> kHolderPictures{
+    Picture::NibbetLeft, // NibbetGfx0
+    Picture::NibbetRight, // NibbetGfx1
+    Picture::FatLeft,    // NibbetFat0
+    Picture::FatRight,   // NibbetFat1
+    Picture::Gun,        // Gun
+};
+
+std::size_t HolderIndex(PictureHolder holder)
+{
+    return static_cast<std::size_t>(holder);
+}
+
+gdi::Surface SurfaceFromImage(const QImage& image)
+{
+    gdi::Surface surface(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            surface.SetPixel(x, y, gdi::Rgb(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+        }
+    }
+    return surface;
+}
+
+// A rule's place on whole pixels: the control array keeps the exact value for reading back.
+int WholePixels(float value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+} // namespace
+
+frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    , sound(clickSound)
+    , random(randomSource)
+    , stageSurface(WindowLayout::kStage.width(), WindowLayout::kStage.height(), gdi::PixelFormat::Colour,
+                   PetColours::kStage)
+    , bubbleSurface(WindowLayout::kBubble.width(), WindowLayout::kBubble.height(), gdi::PixelFormat::Colour,
+                    PetColours::kStage)
+    , petSim(*this, randomSource)
+    , trayGuard({[this] { RaiseAndFocus(); }, [this] { PopupMenu(); }})
+{
+    setWindowTitle(QStringLiteral("QUIBBLON"));
+    setWindowIcon(art.ProgramIcon());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The designed client size; the start-up gives the window the size of its face picture.
+    resize(WindowLayout::Pixels(4050), WindowLayout::Pixels(4155));
+
+    stageDc = drawingLayer.CreateDcForSurface(stageSurface);
+    bubbleDc = drawingLayer.CreateDcForSurface(bubbleSurface);
+    drawingLayer.SetPenColor(bubbleDc, PetColours::kInk);
+    BuildGdiPictures();
+    BuildStage();
+    BuildButtons();
+    BuildMenu();
+
+    Timer1.setInterval(WindowLayout::kTimer1Period);
+    Timer2.setInterval(WindowLayout::kTimer2Period);
+    connect(&Timer1, &QTimer::timeout, this, [this] { petSim.Timer1_Timer(); });
+    connect(&Timer2, &QTimer::timeout, this, [this] { petSim.Timer2_Timer(); });
+    connect(&trayIcon, &PetTrayIcon::Notified, this, &frmMain::TrayIcon_Notified);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildGdiPictures()
+{
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        pictures[i].surface = SurfaceFromImage(art.Image(kHolderPictures[i]));
+        pictures[i].dc = drawingLayer.CreateDcForSurface(pictures[i].surface);
+    }
+    scratch.surface = SurfaceFromImage(art.Image(Picture::Scratch));
+    scratch.dc = drawingLayer.CreateDcForSurface(scratch.surface);
+}
+
+void frmMain::BuildStage()
+{
+    picBox = new PictureBox(this, PictureBox::AutoSize::Off);
+    picBox->setGeometry(WindowLayout::kStage);
+    picBox->SetDrawing(&stageSurface);
+
+    picNibbet = new PictureBox(picBox);
+    picNibbet->SetPicture(art.Pixmap(Picture::NibbetRight));
+    Place(picNibbet, WindowLayout::kNibbet.x(), WindowLayout::kNibbet.y());
+    controlX[static_cast<std::size_t>(Control::Nibbet)] = WindowLayout::kNibbet.x();
+    nibbetY = WindowLayout::kNibbet.y();
+
+    picGlove = new PictureBox(picBox);
+    picGlove->SetPicture(art.Pixmap(Picture::Glove));
+    Place(picGlove, WindowLayout::kGlove.x(), WindowLayout::kGlove.y());
+    controlX[static_cast<std::size_t>(Control::Glove)] = WindowLayout::kGlove.x();
+    picGlove->hide();
+
+    picCandy = new PictureBox(picBox);
+    picCandy->SetPicture(art.Pixmap(Picture::Candy));
+    Place(picCandy, WindowLayout::kCandy.x(), WindowLayout::kCandy.y());
+    controlX[static_cast<std::size_t>(Control::Candy)] = WindowLayout::kCandy.x();
+    picCandy->hide();
+
+    auto* poopTemplate = new PictureBox(picBox);
+    poopTemplate->SetPicture(art.Pixmap(Picture::Poop));
+    Place(poopTemplate, WindowLayout::kPoopTemplate.x(), WindowLayout::kPoopTemplate.y());
+    poopTemplate->hide();
+    picPoop.push_back(poopTemplate);
+    poopPlace.push_back(WindowLayout::kPoopTemplate);
+
+    picBubble = new PictureBox(picBox, PictureBox::AutoSize::Off);
+    picBubble->setGeometry(WindowLayout::kBubble);
+    picBubble->SetDrawing(&bubbleSurface);
+    controlX[static_cast<std::size_t>(Control::Bubble)] = WindowLayout::kBubble.x();
+    lblSpeak = new SpeakLabel(picBubble);
+    lblSpeak->move(WindowLayout::kSpeak);
+    picBubble->hide();
+
+    lblBIF = new QLabel(QStringLiteral("BIF"), picBox);
+    QFont courier(QStringLiteral("DejaVu Sans Mono"));
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setItalic(true);
+    courier.setPixelSize(13); // 9.75 pt at 96 dots per inch
+    lblBIF->setFont(courier);
+    QPalette ink = lblBIF->palette();
+    ink.setColor(QPalette::WindowText, PetColours::Ink);
+    lblBIF->setPalette(ink);
+    lblBIF->adjustSize();
+    Place(lblBIF, WindowLayout::kBif.x(), WindowLayout::kBif.y());
+    controlX[static_cast<std::size_t>(Control::Bif)] = WindowLayout::kBif.x();
+    // Labels are drawn on their container, beneath every picture box on it.
+    lblBIF->lower();
+    lblBIF->hide();
+}
+
+void frmMain::BuildButtons()
+{
+    for (std::size_t i = 0; i < picBtn.size(); ++i) {
+        auto* button = new PictureBox(this);
+        button->SetPicture(art.Pixmap(Picture::ButtonUp));
+        button->move(WindowLayout::kCareButtons[i].topLeft());
+        button->setToolTip(QString::fromLatin1(WindowLayout::kCareButtonTips[i]));
+        button->setCursor(art.ClickCursor());
+        const int index = static_cast<int>(i);
+        connect(button, &PictureBox::MouseDown, this, [this, index](Qt::MouseButton b) { picBtn_MouseDown(index, b); });
+        connect(button, &PictureBox::MouseUp, this, [this, index](Qt::MouseButton b) { picBtn_MouseUp(index, b); });
+        connect(button, &PictureBox::Click, this,
+                [this, index] { petSim.picBtn_Click(static_cast<std::int16_t>(index)); });
+        picBtn[i] = button;
+    }
+    for (std::size_t i = 0; i < picBtnReset.size(); ++i) {
+        auto* button = new PictureBox(this);
+        button->SetPicture(art.Pixmap(Picture::SmallUp));
+        button->move(WindowLayout::kSmallButtons[i].topLeft());
+        button->setToolTip(QString::fromLatin1(WindowLayout::kSmallButtonTips[i]));
+        button->setCursor(art.ClickCursor());
+        const int index = static_cast<int>(i);
+        connect(button, &PictureBox::MouseDown, this,
+                [this, index](Qt::MouseButton b) { picBtnReset_MouseDown(index, b); });
+        connect(button, &PictureBox::MouseUp, this,
+                [this, index](Qt::MouseButton b) { picBtnReset_MouseUp(index, b); });
+        connect(button, &PictureBox::Click, this,
+                [this, index] { petSim.picBtnReset_Click(static_cast<std::int16_t>(index)); });
+        picBtnReset[i] = button;
+    }
+}
+
+void frmMain::BuildMenu()
+{
+    mnuSystemTray = new QMenu(QStringLiteral("blah"), this);
+    mnuAlwaysOnTop = mnuSystemTray->addAction(QStringLiteral("&Always on top"));
+    mnuAlwaysOnTop->setCheckable(true);
+    mnuExit = mnuSystemTray->addAction(QStringLiteral("E&XIT"));
+    mnuAbout = mnuSystemTray->addAction(QStringLiteral("&ABOUT QUIBBLON"));
+    // A checkable item flips its own check mark when chosen; the handler then applies it.
+    connect(mnuAlwaysOnTop, &QAction::triggered, this, &frmMain::ApplyAlwaysOnTop);
+    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+}
+
+void frmMain::Load(LoadObserver observer)
+{
+    auto step = [&observer](LoadStep done, int index = 0) {
+        if (observer)
+            observer(done, index);
+    };
+    // The native window exists from here on, so the topmost state can be set before it shows.
+    winId();
+    setFixedSize(art.Pixmap(Picture::Face).size());
+    ShapeToEllipse(*this);
+    step(LoadStep::WindowShape);
+    for (std::size_t i = 0; i < picBtn.size(); ++i) {
+        ShapeToEllipse(*picBtn[i]);
+        step(LoadStep::CareButtonShape, static_cast<int>(i));
+    }
+    for (std::size_t i = 0; i < picBtnReset.size(); ++i) {
+        ShapeToEllipse(*picBtnReset[i]);
+        step(LoadStep::SmallButtonShape, static_cast<int>(i));
+    }
+    petSim.ResetPet();
+    step(LoadStep::ResetPet);
+    random.Seed();
+    step(LoadStep::SeedRandom);
+    petSim.LoadPhrases();
+    step(LoadStep::LoadPhrases);
+    if (AlwaysOnTopSetting::Read())
+        mnuAlwaysOnTop_Click();
+    step(LoadStep::AlwaysOnTop);
+    trayIcon.Add(art.ProgramIcon());
+    step(LoadStep::TrayIcon);
+    // The clocks run from the moment the window handles events.
+    QTimer::singleShot(0, this, &frmMain::StartClocks);
+}
+
+void frmMain::ShowCentred()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        QRect frame = rect();
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
+    }
+    show();
+}
+
+void frmMain::StartClocks()
+{
+    if (unloaded)
+        return;
+    Timer1.start();
+    Timer2.start();
+}
+
+void frmMain::ShapeToEllipse(QWidget& widget)
+{
+    widget.setMask(QRegion(QRect(QPoint(0, 0), widget.size()), QRegion::Ellipse));
+}
+
+// ---- the round buttons' press feedback --------------------------------------------------
+
+void frmMain::picBtn_MouseDown(int index, Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        picBtn[static_cast<std::size_t>(index)]->SetPicture(art.Pixmap(Picture::ButtonDown));
+}
+
+void frmMain::picBtn_MouseUp(int index, Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        picBtn[static_cast<std::size_t>(index)]->SetPicture(art.Pixmap(Picture::ButtonUp));
+}
+
+void frmMain::picBtnReset_MouseDown(int index, Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        picBtnReset[static_cast<std::size_t>(index)]->SetPicture(art.Pixmap(Picture::SmallDown));
+}
+
+void frmMain::picBtnReset_MouseUp(int index, Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        picBtnReset[static_cast<std::size_t>(index)]->SetPicture(art.Pixmap(Picture::SmallUp));
+}
+
+// ---- tray, menu, closing ----------------------------------------------------------------
+
+void frmMain::TrayIcon_Notified(std::int32_t message)
+{
+    trayGuard.Notify(message);
+}
+
+void frmMain::RaiseAndFocus()
+{
+    raise();
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::PopupMenu()
+{
+    mnuSystemTray->exec(QCursor::pos());
+}
+
+void frmMain::mnuAlwaysOnTop_Click()
+{
+    mnuAlwaysOnTop->trigger();
+}
+
+void frmMain::ApplyAlwaysOnTop()
+{
+    // Through the native window, so the window is not re-created and does not flicker or jump.
+    if (QWindow* window = windowHandle())
+        window->setFlag(Qt::WindowStaysOnTopHint, mnuAlwaysOnTop->isChecked());
+}
+
+bool frmMain::IsAlwaysOnTop() const
+{
+    const QWindow* window = windowHandle();
+    return window != nullptr && window->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void frmMain::mnuExit_Click()
+{
+    close();
+}
+
+void frmMain::mnuAbout_Click()
+{
+#ifdef QUIBBLON_HAS_ABOUT
+    frmAbout box(this);
+    box.exec();
+#endif
+    // The pet window may have been closed by the system while the box was open.
+    ProgramEnd::QuitWhenNoWindowIsLeft();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (!unloaded)
+        Form_QueryUnload();
+    event->accept();
+    QTimer::singleShot(0, qApp, &ProgramEnd::QuitWhenNoWindowIsLeft);
+}
+
+void frmMain::Form_QueryUnload()
+{
+    unloaded = true;
+    trayIcon.Remove();
+    AlwaysOnTopSetting::Save(mnuAlwaysOnTop->isChecked());
+    Timer1.stop();
+    Timer2.stop();
+}
+
+// ---- the window body: face, dragging, right click ------------------------------------------
+
+void frmMain::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    painter.drawPixmap(0, 0, art.Pixmap(Picture::Face));
+}
+
+void frmMain::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    QWindow* window = windowHandle();
+    if (window != nullptr && window->startSystemMove())
+        return;
+    // Without a window manager to move it, the window follows the mouse itself.
+    drag = Drag::Manual;
+    dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+// Only a manual drag: a movement of the mouse over the body is never read as a tray message.
+void frmMain::mouseMoveEvent(QMouseEvent* event)
+{
+    if (drag == Drag::Manual && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - dragOffset);
+}
+
+void frmMain::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        drag = Drag::None;
+    else if (event->button() == Qt::RightButton)
+        PopupMenu();
+}
+
+// ---- sim::Stage ---------------------------------------------------------------------------
+
+QWidget* frmMain::ControlWidget(Control control) const
+{
+    switch (control) {
+    case Control::Nibbet: return picNibbet;
+    case Control::Bubble: return picBubble;
+    case Control::Candy: return picCandy;
+    case Control::Glove: return picGlove;
+    case Control::Bif: return lblBIF;
+    }
+    return picNibbet;
+}
+
+void frmMain::Place(QWidget* widget, float x, float y)
+{
+    widget->move(WholePixels(x), WholePixels(y));
+}
+
+void frmMain::Show(Control control)
+{
+    ControlWidget(control)->show();
+}
+
+void frmMain::Hide(Control control)
+{
+    ControlWidget(control)->hide();
+}
+
+float frmMain::X(Control control) const
+{
+    return controlX[static_cast<std::size_t>(control)];
+}
+
+void frmMain::SetX(Control control, float x)
+{
+    controlX[static_cast<std::size_t>(control)] = x;
+    QWidget* widget = ControlWidget(control);
+    widget->move(WholePixels(x), widget->y());
+}
+
+float frmMain::NibbetY() const
+{
+    return nibbetY;
+}
+
+float frmMain::NibbetWidth() const
+{
+    return static_cast<float>(picNibbet->width());
+}
+
+const QPixmap& frmMain::PixmapFor(PictureHolder holder) const
+{
+    return art.Pixmap(kHolderPictures[HolderIndex(holder)]);
+}
+
+void frmMain::SetNibbetPicture(PictureHolder from)
+{
+    nibbetPicture = from;
+    picNibbet->SetPicture(PixmapFor(from));
+}
+
+PictureHolder frmMain::NibbetPicture() const
+{
+    return nibbetPicture;
+}
+
+float frmMain::StageWidth() const
+{
+    return static_cast<float>(stageSurface.width());
+}
+
+void frmMain::ClearStage()
+{
+    stageSurface.Fill(PetColours::kStage);
+    picBox->update();
+}
+
+frmMain::GdiPicture& frmMain::PictureFor(PictureHolder holder)
+{
+    return pictures[HolderIndex(holder)];
+}
+
+const frmMain::GdiPicture& frmMain::PictureFor(PictureHolder holder) const
+{
+    return pictures[HolderIndex(holder)];
+}
+
+void frmMain::PaintPicture(PictureHolder picture, float x, float y)
+{
+    const GdiPicture& source = PictureFor(picture);
+    drawingLayer.BitBlt(stageDc, WholePixels(x), WholePixels(y), source.surface.width(), source.surface.height(),
+                        source.dc, 0, 0, gdi::RasterOp::SrcCopy);
+    picBox->update();
+}
+
+gdi::HDC frmMain::StageDc()
+{
+    return stageDc;
+}
+
+void frmMain::RefreshStage()
+{
+    picBox->repaint();
+}
+
+void frmMain::ClearBubble()
+{
+    bubbleSurface.Fill(PetColours::kStage);
+    picBubble->update();
+}
+
+gdi::HDC frmMain::BubbleDc()
+{
+    // Whatever is drawn through it shows at the bubble's next paint.
+    picBubble->update();
+    return bubbleDc;
+}
+
+void frmMain::SetSpeakText(const std::string& text)
+{
+    lblSpeak->SetText(QString::fromStdString(text));
+}
+
+void frmMain::SetSpeakX(float x)
+{
+    lblSpeak->move(WholePixels(x), lblSpeak->y());
+}
+
+void frmMain::SetSpeakY(float y)
+{
+    lblSpeak->move(lblSpeak->x(), WholePixels(y));
+}
+
+float frmMain::SpeakWidth() const
+{
+    return static_cast<float>(lblSpeak->width());
+}
+
+float frmMain::SpeakHeight() const
+{
+    return static_cast<float>(lblSpeak->height());
+}
+
+int frmMain::PoopElementCount() const
+{
+    return static_cast<int>(picPoop.size());
+}
+
+void frmMain::CreatePoop(int index)
+{
+    const auto slot = static_cast<std::size_t>(index);
+    if (index <= 0 || (slot < picPoop.size() && picPoop[slot] != nullptr))
+        return;
+    if (slot >= picPoop.size()) {
+        picPoop.resize(slot + 1, nullptr);
+        poopPlace.resize(slot + 1);
+    }
+    auto* dropping = new PictureBox(picBox);
+    dropping->SetPicture(picPoop[0]->Picture());
+    dropping->move(picPoop[0]->pos());
+    dropping->hide();
+    picPoop[slot] = dropping;
+    poopPlace[slot] = poopPlace[0];
+}
+
+void frmMain::RemovePoop(int index)
+{
+    const auto slot = static_cast<std::size_t>(index);
+    if (index <= 0 || slot >= picPoop.size() || picPoop[slot] == nullptr)
+        return;
+    delete picPoop[slot];
+    picPoop[slot] = nullptr;
+    while (picPoop.size() > 1 && picPoop.back() == nullptr) {
+        picPoop.pop_back();
+        poopPlace.pop_back();
+    }
+}
+
+void frmMain::SetPoopX(int index, float x)
+{
+    const auto slot = static_cast<std::size_t>(index);
+    if (slot >= picPoop.size() || picPoop[slot] == nullptr)
+        return;
+    poopPlace[slot].setX(x);
+    Place(picPoop[slot], x, static_cast<float>(poopPlace[slot].y()));
+}
+
+void frmMain::SetPoopY(int index, float y)
+{
+    const auto slot = static_cast<std::size_t>(index);
+    if (slot >= picPoop.size() || picPoop[slot] == nullptr)
+        return;
+    poopPlace[slot].setY(y);
+    Place(picPoop[slot], static_cast<float>(poopPlace[slot].x()), y);
+}
+
+void frmMain::SendPoopToBack(int index)
+{
+    const auto slot = static_cast<std::size_t>(index);
+    if (slot >= picPoop.size() || picPoop[slot] == nullptr)
+        return;
+    picPoop[slot]->lower();
+    lblBIF->lower();
+}
+
+void frmMain::ShowPoop(int index)
+{
+    const auto slot = static_cast<std::size_t>(index);
+    if (slot < picPoop.size() && picPoop[slot] != nullptr)
+        picPoop[slot]->show();
+}
+
+gdi::HDC frmMain::ScratchDc()
+{
+    return scratch.dc;
+}
+
+float frmMain::ScratchWidth() const
+{
+    return static_cast<float>(scratch.surface.width());
+}
+
+float frmMain::ScratchHeight() const
+{
+    return static_cast<float>(scratch.surface.height());
+}
+
+QTimer& frmMain::ClockTimer(Clock clock)
+{
+    return clock == Clock::Timer1 ? Timer1 : Timer2;
+}
+
+void frmMain::StartTimer(Clock clock)
+{
+    ClockTimer(clock).start();
+}
+
+void frmMain::StopTimer(Clock clock)
+{
+    ClockTimer(clock).stop();
+}
+
+void frmMain::SetTimerPeriod(Clock clock, std::int32_t ms)
+{
+    // Qt restarts a running timer when its interval is set, so the next tick is a full period away.
+    ClockTimer(clock).setInterval(ms);
+}
+
+float frmMain::TwipsPerPixelX() const
+{
+    // The window lays itself out in logical pixels at 15 twips each; Qt scales them to the screen.
+    return static_cast<float>(WindowLayout::kTwipsPerPixel);
+}
+
+void frmMain::PlayClick()
+{
+    sound.PlayClick();
+}
+
+void frmMain::UnloadWindow()
+{
+    close();
+}
+
+gdi::Gdi& frmMain::Gdi()
+{
+    return drawingLayer;
+}

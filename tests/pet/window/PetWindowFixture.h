@@ -1,0 +1,23 @@
+#pragma once
+
+#include "FakeRandom.h"
+#include "FakeSound.h"
+#include "frmMain.h"
+
+#include <QTest>
+
+#include <memory>
+
+// A loaded and shown pet window with a fake click sound and a fixed random source.
+struct PetWindowFixture {
+    FakeSound sound;
+    FakeRandom random;
+    std::unique_ptr<frmMain> window = std::make_unique<frmMain>(sound, random);
+
+    bool Start(frmMain::LoadObserver observer = {})
+    {
+        window->Load(std::move(observer));
+        window->ShowCentred();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+};
