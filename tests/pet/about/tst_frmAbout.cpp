@@ -262,6 +262,7 @@ void frmAboutTest::labelsCarryTheirDesignedTexts_data()
     QTest::newRow("lblLink(3)") << "lblLink(3)" << "Email Quibblon author!!" << "";
     QTest::newRow("joke") << "lblZibble" << "ONE TURPENTINE FOR THE MAN COMING RIGHT UP!"
                           << "ONE TURPENTINE FOR THE MAN COMING RIGHT UP!";
+    QTest::newRow("joke picture") << "picZibble" << "" << "ZIBBLE INDUSTRIES";
     QTest::newRow("YES") << "btnHidden" << "YES" << "YES";
     QTest::newRow("OK") << "cmdOK" << "OK" << "";
 }
