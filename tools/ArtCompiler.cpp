@@ -45,13 +45,13 @@ void ArtCompiler::CheckSize(const ManifestEntry& entry, const ArtImage& image)
         throw ArtError(entry.name + ": pixel count does not match the picture's size");
 }
 
-ArtImage ArtCompiler::LoadPicture(const ManifestEntry& entry, bool& placeholder) const
+ArtImage ArtCompiler::PictureFor(const ManifestEntry& entry, std::vector<std::string>& placeholders) const
 {
     std::optional<ArtImage> image = LoadSource(entry);
-    placeholder = !image.has_value();
-    if (placeholder) {
+    if (!image) {
         std::cerr << "artc: warning: no " << entry.stem << ".xpm and no recipe \"" << entry.stem << "\" in "
                   << sourceDir << "; writing a PLACEHOLDER for " << entry.name << "\n";
+        placeholders.push_back(entry.name);
         return PlaceholderArt::Make(entry);
     }
     CheckSize(entry, *image);
@@ -86,12 +86,8 @@ std::vector<std::string> ArtCompiler::CompileAll(const std::vector<ManifestEntry
     std::filesystem::create_directories(outputDir);
     std::vector<std::string> placeholders;
     for (const ManifestEntry& entry : entries) {
-        bool placeholder = false;
-        const Bytes bytes = entry.IsPicture() ? Encode(entry, LoadPicture(entry, placeholder))
-                                              : Encode(entry, ArtImage(0, 0));
-        FileIo::Write(outputDir + "/" + entry.name, bytes);
-        if (placeholder)
-            placeholders.push_back(entry.name);
+        const ArtImage picture = entry.IsPicture() ? PictureFor(entry, placeholders) : ArtImage(0, 0);
+        FileIo::Write(outputDir + "/" + entry.name, Encode(entry, picture));
     }
     std::string list;
     for (const std::string& name : placeholders)

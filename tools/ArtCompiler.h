@@ -19,7 +19,8 @@ public:
     // Writes every file; returns the names that got a placeholder.
     std::vector<std::string> CompileAll(const std::vector<ManifestEntry>& entries);
 
-    ArtImage LoadPicture(const ManifestEntry& entry, bool& placeholder) const;
+    // The picture's source, or a placeholder whose name is added to `placeholders`.
+    ArtImage PictureFor(const ManifestEntry& entry, std::vector<std::string>& placeholders) const;
     static Bytes Encode(const ManifestEntry& entry, const ArtImage& image);
 
     static constexpr const char* placeholderList = "placeholders.txt";

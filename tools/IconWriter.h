@@ -1,14 +1,10 @@
 #pragma once
 
 #include "Bytes.h"
+#include "HotSpot.h"
 #include "IndexedImage.h"
 
 enum class IconKind { Icon = 1, Cursor = 2 };
-
-struct HotSpot {
-    int x = 0;
-    int y = 0;
-};
 
 // Icon and cursor files holding one image: a directory with one entry, then the image as a
 // bitmap info header (height doubled), palette, XOR rows and the 1-bit AND mask, all bottom-up.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IconWriter.h"
+#include "HotSpot.h"
 #include "PaletteSpec.h"
 
 #include <string>
