@@ -48,7 +48,11 @@ void Module1::CheckWait()
     if (!pending) {
         return;
     }
-    if (Remaining() > 0.0) {
+    const double remaining = Remaining();
+    // More left than the wait ever asks for means the time of day was set back (a clock
+    // change); the timer has run its full course, so the wait is over.
+    const bool timeOfDaySetBack = remaining > pending->delay + 1.0;
+    if (remaining > 0.0 && !timeOfDaySetBack) {
         ScheduleCheck();
         return;
     }
