@@ -54,6 +54,7 @@ private slots:
     }
     void thePetTurnsOnlyWhenItsRightEdgePassesTheStageOrItsLeftEdgeIsBelowZero()
     {
+        // x + width equal to the stage width is still inside; only a greater sum or a negative x turns.
         QFETCH(bool, fat);
         QFETCH(float, xBefore);
         QFETCH(int, direction);
@@ -95,6 +96,7 @@ private slots:
 
     void walkingRightThePetNeverTalks()
     {
+        // The talk test asks for direction -1, so even winning draws do nothing on the way right.
         SimFixture sim;
         sim.random.fallback = 0.0f;
         sim.WalkingAt(-2, 1);
@@ -130,6 +132,7 @@ private slots:
     }
     void theTalkTestUsesR1AtThirtyAndR2AtTwentyForAFatPetOnly()
     {
+        // Strictly within 2 px of a spot and strictly below 0.2; the spot at 20 belongs to the fat pet.
         QFETCH(bool, fat);
         QFETCH(float, xBefore);
         QFETCH(int, direction);
@@ -157,6 +160,7 @@ private slots:
     }
     void everyWalkingTickDrawsTwoNumbersWhateverTheOutcome()
     {
+        // The draws are taken before the direction or place is looked at.
         QFETCH(float, xBefore);
         QFETCH(int, direction);
         SimFixture sim;
@@ -203,6 +207,7 @@ private slots:
     }
     void eachEndStepUndoesItsStateAndWalksOn()
     {
+        // Only the clock's period is set, so the first walking tick is 200 ms later; fights cost health here.
         QFETCH(PetMode, mode);
         QFETCH(bool, fat);
         QFETCH(QStringList, operations);
@@ -231,6 +236,7 @@ private slots:
     }
     void theThirdMealLaysItsDroppingBeforeThePetGetsFat()
     {
+        // The dropping comes first, and MakeFat runs whenever satiety is above 1200.
         QFETCH(bool, alreadyFat);
         SimFixture sim;
         if (alreadyFat)
@@ -252,6 +258,7 @@ private slots:
 
     void aMealThatLeavesExactly1200DoesNotMakeThePetFat()
     {
+        // Only satiety above 1200 makes the pet fat.
         SimFixture sim;
         sim.state().satiety = 1200;
         sim.state().mode = PetMode::Eating;
@@ -261,6 +268,7 @@ private slots:
 
     void afterAMealThePetFacesLeftAt23AndWalksOnLeft()
     {
+        // FEED turned the pet left at the eating place and the meal's end keeps that.
         SimFixture sim;
         sim.pet.picBtn_Click(0);
         sim.pet.Timer1_Timer();
@@ -280,6 +288,7 @@ private slots:
     }
     void aBehaviourTickInDeadOrAnUnknownModeDoesNothing()
     {
+        // No state owns these values: no draw, no operation, no field changes.
         QFETCH(int, mode);
         SimFixture sim;
         sim.state().mode = static_cast<PetMode>(mode);
@@ -299,6 +308,7 @@ private slots:
     }
     void anEndStepThatTakesTheLastHealthEndsInDead()
     {
+        // The end step runs to its health loss, which calls Die after the period was set.
         QFETCH(PetMode, mode);
         QFETCH(QString, painted);
         SimFixture sim;
@@ -326,6 +336,7 @@ private slots:
     }
     void eachStateEndsOneFullPeriodAfterItBeganAndWalkingResumes200msLater()
     {
+        // A care action restarts the clock, so its state lasts one full period from the click.
         QFETCH(int, beatingsBefore);
         QFETCH(int, button);
         QFETCH(int, period);
@@ -349,6 +360,7 @@ private slots:
 
     void aTalkEndsTwoSecondsAfterTheTickThatStartedIt()
     {
+        // Setting the period inside a tick makes the next tick one full new period later.
         SimFixture sim;
         FakeClock clock(sim.stage, sim.pet);
         sim.WalkingAt(34, -1);

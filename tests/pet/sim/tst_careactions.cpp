@@ -42,6 +42,7 @@ private slots:
     }
     void everyCareClickPlaysTheSoundBeforeAnythingElse()
     {
+        // The sound comes first and once, whatever the button and whatever the pet does.
         QFETCH(PetMode, mode);
         QFETCH(int, button);
         SimFixture sim;
@@ -70,6 +71,7 @@ private slots:
     }
     void feedOrBeatOutsideWalkingOnlyClicks()
     {
+        // No field changes, the meal and beating counts included.
         QFETCH(PetMode, mode);
         QFETCH(int, button);
         SimFixture sim;
@@ -83,6 +85,7 @@ private slots:
 
     void feedPutsThePetAtTheCandyFacingLeftAndRestartsTheClockAtTwoSeconds()
     {
+        // The order of the operations is the order the window shows them in.
         SimFixture sim;
         sim.pet.picBtn_Click(0);
         QCOMPARE(AsList(sim.stage.TakeLog()),
@@ -105,6 +108,7 @@ private slots:
     }
     void feedGivesItsBonusOnlyWhenTheNewSatietyLiesFrom1To899()
     {
+        // The bonus window is open at both ends: 0 and 900 give nothing.
         QFETCH(int, satiety);
         QFETCH(bool, bonus);
         SimFixture sim;
@@ -119,6 +123,7 @@ private slots:
 
     void theMealBonusCapsHealthAt100ButNotMood()
     {
+        // Health is capped after the bonus; mood has no upper bound.
         SimFixture sim;
         sim.state().health = 97.0f;
         sim.state().mood = 100.0f;
@@ -143,6 +148,7 @@ private slots:
     }
     void theEatingAndArmedPlacesFollowTheScreensTwipsPerPixel()
     {
+        // Eating: 350 over the rounded factor in whole numbers; armed: 60 over the factor in floating point.
         QFETCH(float, twipsPerPixel);
         QFETCH(float, eatingX);
         QFETCH(float, armedX);
@@ -166,6 +172,7 @@ private slots:
     }
     void beatTakesFiveMoodWithAFloorOfOneForNegativeResults()
     {
+        // Unlike LoseMood, an exact 0 stays; only a negative result becomes 1. Health is untouched until the end step.
         QFETCH(float, mood);
         QFETCH(float, moodAfter);
         SimFixture sim;
@@ -185,6 +192,7 @@ private slots:
     }
     void beatShowsTheGloveAndBif32PxLeftOfThePet()
     {
+        // The glove may stand partly off the stage; BIF takes the glove's x.
         QFETCH(float, petX);
         QFETCH(QString, gloveX);
         SimFixture sim;
@@ -206,6 +214,7 @@ private slots:
     }
     void theFifthBeatingArmsThePetInsteadOfShowingTheGlove()
     {
+        // Arming clears the count, so the next beating is the first of a new five.
         QFETCH(float, twipsPerPixel);
         QFETCH(QString, armedX);
         SimFixture sim(twipsPerPixel);
@@ -250,6 +259,7 @@ private slots:
     void cleanUpPoopRemovesEveryDroppingInEveryMode_data() { AddModes(); }
     void cleanUpPoopRemovesEveryDroppingInEveryMode()
     {
+        // CLEAN UP POOP ignores the mode, Dead included.
         QFETCH(PetMode, mode);
         SimFixture sim;
         sim.pet.SpawnPoop();
@@ -265,6 +275,7 @@ private slots:
     void quitUnloadsTheWindowInEveryModeWithoutAClick_data() { AddModes(); }
     void quitUnloadsTheWindowInEveryModeWithoutAClick()
     {
+        // QUIT plays no sound and changes no field.
         QFETCH(PetMode, mode);
         SimFixture sim;
         sim.state().mode = mode;
@@ -283,6 +294,7 @@ private slots:
     }
     void resetRestartsThePetWithoutAClickFromAnyOtherIndex()
     {
+        // Every index but 0 is RESET; it stops Timer1 before Timer2 and starts them in the same order.
         QFETCH(int, index);
         SimFixture sim;
         sim.pet.picBtnReset_Click(static_cast<std::int16_t>(index));
@@ -292,6 +304,7 @@ private slots:
 
     void resetWhileDeadClearsTheSceneAndTheDroppingsAndRunsBothClocks()
     {
+        // The painted scene, the droppings and the stopped clocks all go.
         SimFixture sim;
         sim.pet.SpawnPoop();
         sim.state().direction = -1;
@@ -324,6 +337,7 @@ private slots:
     }
     void resetMakesAFatOrArmedPetTheSlimRightFacingPet()
     {
+        // ResetPet calls MakeSlim after setting direction +1.
         QFETCH(bool, fat);
         QFETCH(bool, armed);
         SimFixture sim;
@@ -369,6 +383,7 @@ private slots:
     }
     void aPropLeftShowingByResetGoesWithItsNextEndStep()
     {
+        // RESET hides nothing; the state started later ends and hides the prop.
         QFETCH(int, button);
         QFETCH(int, prop);
         SimFixture sim;
@@ -383,6 +398,7 @@ private slots:
 
     void resetNeitherReseedsNorReloadsThePhrases()
     {
+        // Only the window's load seeds the generator and fills the tables.
         SimFixture sim;
         sim.state().happyPhrases[0] = "CHANGED";
         sim.random.seedCount = 0;
@@ -393,6 +409,7 @@ private slots:
 
     void theFirstTicksAfterResetCome200msAnd1000msLater()
     {
+        // RESET restarts both clocks with fresh periods.
         SimFixture sim;
         FakeClock clock(sim.stage, sim.pet);
         clock.AdvanceTo(950);

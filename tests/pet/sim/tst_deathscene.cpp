@@ -43,6 +43,7 @@ class DeathSceneTest : public QObject {
 private slots:
     void dieStopsTheClocksHidesThePetAndItsPropsInOrderThenPaintsAndRepaints()
     {
+        // Timer1 stops before Timer2; the hide order is pet, candy, glove, BIF, bubble.
         SimFixture sim;
         sim.stage.Show(Control::Candy);
         sim.stage.Show(Control::Bubble);
@@ -69,6 +70,7 @@ private slots:
     }
     void theStagePaintsThePetsLastPictureWithTheStrokesOverIt()
     {
+        // Only the overlay's non-white pixels change the stage; what falls outside it is not drawn.
         QFETCH(int, setup);
         QFETCH(float, x);
         QFETCH(sim::PictureHolder, picture);
@@ -114,6 +116,7 @@ private slots:
     }
     void theStrokesPlaceRoundsHalvesToEven()
     {
+        // The overlay goes 5 px up and left of the pet, rounded halves to even as 16-bit numbers.
         QFETCH(float, x);
         QFETCH(float, y);
         QFETCH(int, strokeX);
@@ -130,6 +133,7 @@ private slots:
 
     void dyingFreesEverythingTheMaskedCopyMadeAndRestoresTheOverlaysBackground()
     {
+        // The masked copy makes and frees its own contexts and bitmaps within the call.
         SimFixture sim;
         constexpr gdi::ColorRef kOddBackground = 0x00123456;
         sim.stage.graphics.SetBkColor(sim.stage.scratchDc, kOddBackground);
@@ -141,6 +145,7 @@ private slots:
 
     void droppingsStayShownOverTheDeadPet()
     {
+        // Die touches no dropping.
         SimFixture sim;
         sim.pet.SpawnPoop();
         sim.stage.TakeLog();
@@ -152,6 +157,7 @@ private slots:
 
     void starvingWhileArmedPaintsTheGunPictureAtTheArmedPlace()
     {
+        // The painted picture is the one the pet showed when it died.
         SimFixture sim;
         sim.pet.picBtn_Click(1);
         sim.pet.Timer1_Timer();

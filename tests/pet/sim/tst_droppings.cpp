@@ -24,6 +24,7 @@ private slots:
     }
     void aDroppingLiesWithinTheRangesConvertedByTwipsPerPixel()
     {
+        // y = floor(r1 * 751 / f), x = floor(r2 * 781 / f) in single precision.
         QFETCH(float, twipsPerPixel);
         QFETCH(float, r1);
         QFETCH(float, r2);
@@ -53,6 +54,7 @@ private slots:
 
     void aNewDroppingLiesBehindThePetAndOlderDroppings()
     {
+        // Each new dropping goes to the very back of the stage.
         SimFixture sim;
         sim.pet.SpawnPoop();
         sim.pet.SpawnPoop();
@@ -64,6 +66,7 @@ private slots:
 
     void everyThirdMealLaysOneDropping()
     {
+        // SpawnPoop sets the meal count back to 0, so the next dropping needs three more meals.
         SimFixture sim;
         const std::vector<int> droppingsAfterMeal{0, 0, 1, 1, 1, 2};
         for (int expected : droppingsAfterMeal) {
@@ -75,6 +78,7 @@ private slots:
 
     void cleanUpPoopRemovesEveryDroppingOnce()
     {
+        // Elements 1 to the last are removed, each taking one from poopCount; the template stays.
         SimFixture sim;
         for (int i = 0; i < 3; ++i)
             sim.pet.SpawnPoop();
@@ -88,6 +92,7 @@ private slots:
 
     void cleanUpPoopWithNoDroppingsChangesNothing()
     {
+        // With only the template there is nothing to remove.
         SimFixture sim;
         const sim::PetState before = sim.state();
         sim.pet.ClearPoop();
@@ -97,6 +102,7 @@ private slots:
 
     void droppingsOutliveThePetAndCanBeCleanedWhileItIsDead()
     {
+        // Cleaning removes the droppings and leaves the painted scene as it was.
         SimFixture sim;
         sim.pet.SpawnPoop();
         sim.pet.LoseHealth(100.0f);

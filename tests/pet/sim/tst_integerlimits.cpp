@@ -22,6 +22,7 @@ class IntegerLimitsTest : public QObject {
 private slots:
     void satietyStopsAtTheLimitsOf32Bits()
     {
+        // Hunger at the lower limit and food at the upper limit neither wrap nor trap.
         SimFixture sim;
         sim.state().satiety = kMin32;
         sim.state().health = 1e30f;
@@ -34,6 +35,7 @@ private slots:
 
     void theMealAndBeatingCountsStopAt32767()
     {
+        // A count at its limit stays there; the beating count then never equals 5.
         SimFixture sim;
         sim.state().mealsSincePoop = kMax16;
         sim.pet.picBtn_Click(0);
@@ -47,6 +49,7 @@ private slots:
 
     void theDroppingCountStopsAtBothLimitsOf16Bits()
     {
+        // poopCount neither wraps up past 32767 nor down past -32768.
         SimFixture sim;
         sim.state().poopCount = kMax16;
         sim.pet.SpawnPoop();
@@ -72,6 +75,7 @@ private slots:
 
     void anOutlandishDirectionStillStepsAndTurnsWithoutWrapping()
     {
+        // direction times 3 and its negation stick at the 16-bit limits.
         SimFixture sim;
         sim.WalkingAt(22, kMin16);
         sim.pet.Timer1_Timer();
@@ -81,6 +85,7 @@ private slots:
 
     void aFarPlaceSticksAtTheLimitsOf16BitsWhenTheStrokesArePlaced()
     {
+        // The overlay's place is a 16-bit number; NaN counts as 0.
         SimFixture sim;
         sim.stage.graphics.SetCallLogging(gdi::CallLogging::On);
         sim.stage.Edit(Control::Nibbet).x = 1e9f;
@@ -105,6 +110,7 @@ private slots:
     }
     void aScreenWithoutAUsableTwipsFactorStillPlacesEverythingOnWholeNumbers()
     {
+        // A factor that is not a positive finite number is taken as 1, so nothing divides by zero.
         QFETCH(float, twipsPerPixel);
         SimFixture sim(twipsPerPixel);
         sim.random.Script({0.5f, 0.5f});

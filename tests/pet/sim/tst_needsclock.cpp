@@ -69,6 +69,7 @@ private slots:
     }
     void loseHealthKillsAtZeroAndBelowButNotAbove()
     {
+        // Health is stored first; Die follows when the stored value is not above 0.
         QFETCH(float, health);
         QFETCH(float, amount);
         QFETCH(bool, dies);
@@ -90,6 +91,7 @@ private slots:
     }
     void applyNeedsPunishesOnlyOutsideZeroTo1500()
     {
+        // Starving and overeating cost one third of health and one point of mood.
         QFETCH(int, satiety);
         QFETCH(bool, punished);
         SimFixture sim;
@@ -110,6 +112,7 @@ private slots:
     }
     void theNeedsTickTakesOnePointOfFoodBeforeJudging()
     {
+        // The penalty looks at satiety after the tick's hunger.
         QFETCH(int, satietyBefore);
         QFETCH(bool, punished);
         SimFixture sim;
@@ -136,6 +139,7 @@ private slots:
     }
     void moodLossesSettleAtOne()
     {
+        // Any loss that leaves mood at 0 or below sets it to 1; droppings cost one point however many.
         QFETCH(float, mood);
         QFETCH(int, satiety);
         QFETCH(int, droppings);
@@ -157,6 +161,7 @@ private slots:
     }
     void aFatPetSlimsWhenFoodFallsBelow1200()
     {
+        // At exactly 1200 a fat pet stays fat.
         QFETCH(int, satietyBefore);
         QFETCH(bool, staysFat);
         SimFixture sim;
@@ -190,6 +195,7 @@ private slots:
     }
     void thePetCanDieOfNeglectInEveryLivingState()
     {
+        // The needs clock ticks in every living state.
         QFETCH(PetMode, mode);
         SimFixture sim;
         sim.state().mode = mode;

@@ -133,6 +133,7 @@ private slots:
     }
     void showFacingPicksTheLeftEntryOnlyForDirectionMinusOne()
     {
+        // Any direction other than -1 shows entry 1.
         QFETCH(int, direction);
         QFETCH(bool, fat);
         QFETCH(sim::PictureHolder, shown);
@@ -155,6 +156,7 @@ private slots:
     }
     void makeFatAndMakeSlimShowTheNewSetForTheCurrentDirectionAtOnce()
     {
+        // The new set shows at once, facing the way the pet walks.
         QFETCH(bool, toFat);
         QFETCH(int, direction);
         QFETCH(sim::PictureHolder, shown);

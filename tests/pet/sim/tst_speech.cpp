@@ -35,6 +35,7 @@ private slots:
     }
     void pickPhraseRanksStarvingThenFatThenDroppingsThenMood()
     {
+        // One draw on every call; above 50 is content, 50 itself is grumpy.
         QFETCH(int, satiety);
         QFETCH(bool, fat);
         QFETCH(int, droppings);
@@ -64,6 +65,7 @@ private slots:
     }
     void oneDrawIndexesEitherTableByTheFloorOfFourTimesIt()
     {
+        // The same k picks from the happy and the grumpy table.
         QFETCH(float, draw);
         QFETCH(QString, happy);
         QFETCH(QString, grumpy);
@@ -76,6 +78,7 @@ private slots:
 
     void speakSetsTheTextPlacesTheLabelThenClearsAndOutlinesTheBubble()
     {
+        // The label is placed at y 2 before x 2, and the bubble cleared before the outline.
         SimFixture sim;
         sim.random.Script({0.6f});
         sim.pet.Speak();
@@ -98,6 +101,7 @@ private slots:
     }
     void theOutlineReachesFivePxRightAndFourPxBelowTheLabelSize()
     {
+        // RoundRect from (1, 1) to the label size plus (5, 4), rounded halves to even, 5 px corners.
         QFETCH(float, width);
         QFETCH(float, height);
         QFETCH(int, right);
@@ -131,6 +135,7 @@ private slots:
 
     void eachSpeechClearsThePreviousOutline()
     {
+        // A short phrase after a long one leaves no trace of the long outline.
         SimFixture sim;
         sim.state().satiety = -1;
         sim.pet.Speak(); // "JE SUIS HUNGER": 56 px wide, so the outline's right side is column 60
