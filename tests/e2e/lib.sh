@@ -55,9 +55,13 @@ start_display() {
   local fifo
   fifo=$(mktemp -u)
   mkfifo "$fifo"
+  # Opened for reading first: opening a FIFO only to write blocks until it has a reader.
+  local reader
+  exec {reader}<>"$fifo"
   start_background Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo"
   local number
-  read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
+  read -r -t 20 number <&"$reader" || fail "Xvfb did not start"
+  exec {reader}<&-
   rm -f "$fifo"
   export DISPLAY=":$number"
   wait_for 20 xdpyinfo
