@@ -21,6 +21,18 @@ std::vector<std::string> Countdown(int from)
 class TestRoundClock : public QObject {
     Q_OBJECT
 
+private:
+    static constexpr double justBefore = 1.0 / 64;
+
+    // "20" is on show until the first wait is over, then "19".
+    static void CheckFirstWait(GameRig& rig, double firstWait)
+    {
+        rig.clock.Advance(firstWait - justBefore);
+        QCOMPARE(rig.Time(), std::string("20"));
+        rig.clock.Advance(justBefore);
+        QCOMPARE(rig.Time(), std::string("19"));
+    }
+
 private slots:
     void aRoundShowsEachValueForOneWaitAndEndsAtZero()
     {
@@ -67,11 +79,7 @@ private slots:
         QFETCH(double, firstWait);
         GameRig rig(startTimeOfDay);
         rig.StartRound();
-        const double justBefore = 1.0 / 64;
-        rig.clock.Advance(firstWait - justBefore);
-        QCOMPARE(rig.Time(), std::string("20"));
-        rig.clock.Advance(justBefore);
-        QCOMPARE(rig.Time(), std::string("19"));
+        CheckFirstWait(rig, firstWait);
         rig.clock.Advance(1.0 - justBefore);
         QCOMPARE(rig.Time(), std::string("19"));
         rig.clock.Advance(justBefore);
@@ -185,11 +193,7 @@ private slots:
         QFETCH(double, firstWait);
         GameRig rig(startTimeOfDay);
         rig.StartRound();
-        const double justBefore = 1.0 / 64;
-        rig.clock.Advance(firstWait - justBefore);
-        QCOMPARE(rig.Time(), std::string("20"));
-        rig.clock.Advance(justBefore);
-        QCOMPARE(rig.Time(), std::string("19"));
+        CheckFirstWait(rig, firstWait);
         rig.clock.Advance(19);
         QCOMPARE(rig.Time(), std::string("0"));
     }
