@@ -25,9 +25,13 @@ QFont DefaultFont()
     return LayoutFont(8, QFont::Normal);
 }
 
+// The condensed cut keeps two digits of time and four of score inside their labels, as the
+// layout was measured for a narrower font.
 QFont ValueFont()
 {
-    return LayoutFont(24, QFont::Bold);
+    QFont font = LayoutFont(24, QFont::Bold);
+    font.setStretch(QFont::Condensed);
+    return font;
 }
 
 void PlaceLabel(QLabel* label, const TwipsRect& place, const QFont& font)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -152,6 +153,24 @@ private slots:
         QCOMPARE(label->font().pointSize(), 24);
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
         QVERIFY(!label->autoFillBackground());
+    }
+
+    void theValuesFitTheirLabels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("widest");
+        QTest::newRow("two digits of time") << "Label1" << "20";
+        QTest::newRow("four digits of score") << "Label4" << "8888";
+    }
+
+    void theValuesFitTheirLabels()
+    {
+        // No digit of an ordinary value is cut off at the label's edge.
+        QFETCH(QString, name);
+        QFETCH(QString, widest);
+        WindowRig rig;
+        const QLabel* label = rig.Find<QLabel>(name);
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(widest) <= label->width());
     }
 
     void theLayoutFontFallsBackToDejaVuSans()
