@@ -58,7 +58,7 @@ start_display() {
   # Opened for reading first: opening a FIFO only to write blocks until it has a reader.
   local reader
   exec {reader}<>"$fifo"
-  start_background Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo"
+  start_background Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten local 3>"$fifo"
   local number
   read -r -t 20 number <&"$reader" || fail "Xvfb did not start"
   exec {reader}<&-
