@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QPainter;
+
 // One target: its picture drawn unscaled over the background, clickable anywhere in its square.
 class TargetImage final : public QWidget {
     Q_OBJECT
@@ -19,7 +21,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void PaintStandIn(class QPainter& painter);
+    void PaintStandIn(QPainter& painter);
 
     QPixmap picture;
     bool pressed = false;

@@ -22,8 +22,6 @@ class frmMain final : public QWidget, private Board {
 public:
     frmMain(Clock& clock, RandomSource& random, QWidget* parent = nullptr);
 
-    const GameForm& Rules() const { return rules; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
