@@ -14,7 +14,9 @@ QString PetTrayIcon::Tip()
 
 void PetTrayIcon::Add(const QIcon& programIcon)
 {
-    if (icon != nullptr || !QSystemTrayIcon::isSystemTrayAvailable())
+    // Shown even when no notification area exists yet: Qt adds the icon as soon as one appears
+    // (and again if it restarts), so a pet started before the panel still gets its icon.
+    if (icon != nullptr)
         return;
     icon = std::make_unique<QSystemTrayIcon>(programIcon);
     icon->setToolTip(Tip());

@@ -7,8 +7,8 @@
 #include <memory>
 
 // The pet's icon in the notification area. It reports what happens over the icon as the classic
-// mouse message numbers that TrayGuard decodes. Without a notification area it adds nothing and
-// the program runs without an icon.
+// mouse message numbers that TrayGuard decodes. Without a notification area the program runs
+// without an icon until one appears.
 class PetTrayIcon : public QObject {
     Q_OBJECT
 

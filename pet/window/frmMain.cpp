@@ -216,8 +216,6 @@ void frmMain::Load(LoadObserver observer)
         if (observer)
             observer(done, index);
     };
-    // The native window exists from here on, so the topmost state can be set before it shows.
-    winId();
     setFixedSize(art.Pixmap(Picture::Face).size());
     ShapeToEllipse(*this);
     step(LoadStep::WindowShape);
@@ -320,15 +318,20 @@ void frmMain::mnuAlwaysOnTop_Click()
 
 void frmMain::ApplyAlwaysOnTop()
 {
-    // Through the native window, so the window is not re-created and does not flicker or jump.
+    const bool on = mnuAlwaysOnTop->isChecked();
+    // Once the native window exists, through it: changing the widget's flags would re-create the
+    // window, which flickers and may jump. Before that, the flag simply goes with the creation.
     if (QWindow* window = windowHandle())
-        window->setFlag(Qt::WindowStaysOnTopHint, mnuAlwaysOnTop->isChecked());
+        window->setFlag(Qt::WindowStaysOnTopHint, on);
+    else
+        setWindowFlag(Qt::WindowStaysOnTopHint, on);
 }
 
 bool frmMain::IsAlwaysOnTop() const
 {
     const QWindow* window = windowHandle();
-    return window != nullptr && window->flags().testFlag(Qt::WindowStaysOnTopHint);
+    const Qt::WindowFlags flags = window != nullptr ? window->flags() : windowFlags();
+    return flags.testFlag(Qt::WindowStaysOnTopHint);
 }
 
 void frmMain::mnuExit_Click()

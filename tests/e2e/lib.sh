@@ -42,6 +42,14 @@ start_background() {
   e2e_pids+=("$last_pid")
 }
 
+wm_manages_a_window() {
+  xprop -root _NET_CLIENT_LIST | grep -q '0x'
+}
+
+wm_manages_no_window() {
+  ! wm_manages_a_window
+}
+
 # start_display [wm] [tray]: a private Xvfb (1024x768x24) with an optional window manager
 # (openbox) and notification area (trayer). Exports DISPLAY.
 start_display() {
@@ -52,22 +60,46 @@ start_display() {
       tray) want_tray=1 ;;
     esac
   done
-  local fifo
-  fifo=$(mktemp -u)
-  mkfifo "$fifo"
-  # Opened for reading first: opening a FIFO only to write blocks until it has a reader.
-  local reader
-  exec {reader}<>"$fifo"
-  start_background Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten local 3>"$fifo"
-  local number
-  read -r -t 20 number <&"$reader" || fail "Xvfb did not start"
-  exec {reader}<&-
-  rm -f "$fifo"
-  export DISPLAY=":$number"
+  # A display number of our own, away from :0 and from the other tests that run at the same time:
+  # two servers racing for the lowest free number can end up tearing down each other's sockets.
+  local number=$((100 + ($$ * 7 + RANDOM) % 800)) tries=0
+  while :; do
+    if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
+      start_background Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp
+      export DISPLAY=":$number"
+      local deadline=$((SECONDS + 20))
+      until xdpyinfo >/dev/null 2>&1; do
+        kill -0 "$last_pid" 2>/dev/null || break
+        [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not start"
+        sleep 0.05
+      done
+      kill -0 "$last_pid" 2>/dev/null && break
+    fi
+    tries=$((tries + 1))
+    [ "$tries" -lt 50 ] || fail "no free display number for Xvfb"
+    number=$((100 + (number - 99) % 800))
+  done
   wait_for 20 xdpyinfo
   if [ "$want_wm" = 1 ]; then
     start_background openbox --sm-disable
     wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK
+    # openbox announces itself before it manages windows, and a window mapped in between stays
+    # unmapped for good. So map probe windows until one of them is managed.
+    local probe tries=0 managed=0
+    while [ "$managed" = 0 ]; do
+      [ "$tries" -lt 40 ] || fail "openbox manages no window"
+      tries=$((tries + 1))
+      xmessage -name e2e-wm-probe -geometry 10x10+0+0 probe >/dev/null 2>&1 &
+      probe=$!
+      local deadline=$((SECONDS + 1))
+      until [ "$SECONDS" -gt "$deadline" ]; do
+        if wm_manages_a_window; then managed=1; break; fi
+        sleep 0.05
+      done
+      kill "$probe" 2>/dev/null || true
+      wait "$probe" 2>/dev/null || true
+    done
+    wait_for 20 wm_manages_no_window
   fi
   if [ "$want_tray" = 1 ]; then
     start_background trayer --edge bottom --align right --widthtype pixel --width 120 --height 24

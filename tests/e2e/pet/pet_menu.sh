@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# A right click on the window body opens the popup menu; Escape closes it and the pet lives on.
+. "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/petlib.sh" "$1"
+
+start_display wm
+start_pet
+click_window 70 25 3
+wait_for 5 menu_open
+screenshot "$pet_shots/pet-menu.png"
+xdotool key Escape
+menu_closed() { ! menu_open; }
+wait_for 5 menu_closed
+kill -0 "$pet_pid" || fail "the program ended when the menu closed"
+echo "ok: the menu opens from a right click"
