@@ -16,7 +16,6 @@ QFont LayoutFont(int pointSize, QFont::Weight weight)
 {
     QFont::insertSubstitution(layoutFontFamily, "DejaVu Sans");
     QFont font(layoutFontFamily, pointSize, weight);
-    font.setStyleStrategy(QFont::PreferDefault);
     return font;
 }
 
