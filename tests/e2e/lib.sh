@@ -50,6 +50,41 @@ wm_manages_no_window() {
   ! wm_manages_a_window
 }
 
+# probe_window_managed: maps a small window and tells whether the window manager took it on
+# within a second.
+probe_window_managed() {
+  local probe managed=1 deadline=$((SECONDS + 1))
+  xmessage -name e2e-wm-probe -geometry 10x10+0+0 probe >/dev/null 2>&1 &
+  probe=$!
+  until [ "$SECONDS" -gt "$deadline" ]; do
+    if wm_manages_a_window; then managed=0; break; fi
+    sleep 0.05
+  done
+  kill "$probe" 2>/dev/null || true
+  wait "$probe" 2>/dev/null || true
+  return "$managed"
+}
+
+# start_window_manager: openbox, ready to manage windows. It announces itself before it manages
+# anything, and a window mapped in between stays unmapped for good; now and then it does not
+# come up at all. So probe with windows of our own, and start it again when it has gone.
+start_window_manager() {
+  local attempt tries
+  for attempt in 1 2 3 4 5; do
+    start_background openbox --sm-disable
+    local wm=$last_pid
+    for tries in $(seq 1 20); do
+      kill -0 "$wm" 2>/dev/null || break
+      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && probe_window_managed; then
+        return 0
+      fi
+      sleep 0.05
+    done
+    kill "$wm" 2>/dev/null || true
+  done
+  fail "openbox did not come up"
+}
+
 # start_display [wm] [tray]: a private Xvfb (1024x768x24) with an optional window manager
 # (openbox) and notification area (trayer). Exports DISPLAY.
 start_display() {
@@ -81,24 +116,7 @@ start_display() {
   done
   wait_for 20 xdpyinfo
   if [ "$want_wm" = 1 ]; then
-    start_background openbox --sm-disable
-    wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK
-    # openbox announces itself before it manages windows, and a window mapped in between stays
-    # unmapped for good. So map probe windows until one of them is managed.
-    local probe tries=0 managed=0
-    while [ "$managed" = 0 ]; do
-      [ "$tries" -lt 40 ] || fail "openbox manages no window"
-      tries=$((tries + 1))
-      xmessage -name e2e-wm-probe -geometry 10x10+0+0 probe >/dev/null 2>&1 &
-      probe=$!
-      local deadline=$((SECONDS + 1))
-      until [ "$SECONDS" -gt "$deadline" ]; do
-        if wm_manages_a_window; then managed=1; break; fi
-        sleep 0.05
-      done
-      kill "$probe" 2>/dev/null || true
-      wait "$probe" 2>/dev/null || true
-    done
+    start_window_manager
     wait_for 20 wm_manages_no_window
   fi
   if [ "$want_tray" = 1 ]; then

@@ -15,7 +15,7 @@ xdotool key a a Return
 about_open() { xdotool search --onlyvisible --name '^About QUIBBLON$' >/dev/null 2>&1; }
 wait_for 10 about_open
 screenshot "$pet_shots/pet-about.png"
-xdotool key --window "$(xdotool search --onlyvisible --name '^About QUIBBLON$' | head -n 1)" Escape
+xdotool key Escape
 about_closed() { ! about_open; }
 wait_for 10 about_closed
 kill -0 "$pet_pid" || fail "closing the about box ended the program"

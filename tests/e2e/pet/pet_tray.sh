@@ -7,7 +7,7 @@ start_display wm tray
 start_pet
 # The icon is the program's window inside trayer's panel.
 tray_icon() {
-  xwininfo -root -tree | grep -A 3 '"panel": ("panel" "trayer")' |
+  xwininfo -root -tree | grep -A 40 '"panel": ("panel" "trayer")' |
     sed -n 's/^ *\(0x[0-9a-f]*\) "QUIBBLON": ("Quibblon".*/\1/p' | head -n 1 | grep .
 }
 wait_for 10 tray_icon
