@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real game under Xvfb, played with xdotool: Start Game shows a target, a click on it
-# scores, TIME LEFT counts down, and closing the window mid-round ends the program.
+# The real game under Xvfb, played with xdotool: Space on the focused unseen button adds to the
+# score, Start Game resets it and shows a target, a click on the target scores, TIME LEFT counts
+# down, and closing the window mid-round ends the program.
 # Usage: bonkadoo.sh BUILD_DIR. The last screenshot goes to BUILD_DIR/e2e/bonkadoo.png.
 . "$(dirname "$0")/../lib.sh"
 
@@ -69,13 +70,18 @@ wait_for 10 painted
 remember_idle_targets
 idle_score=$(region "$score_value")
 
+# The unseen +5 button holds the focus when the window opens.
+xdotool key space
+wait_for 5 region_changed "$score_value" "$idle_score"
+echo "Space on the focused unseen button changed the score"
+
 xdotool mousemove --window "$wid" 96 348 click 1
 wait_for 10 visible_target
 target=$(visible_target)
 echo "target $target shows"
 take_shot
 time_at_start=$(region "$time_value")
-[ "$(region "$score_value")" = "$idle_score" ] || fail "Start Game did not leave the score at 0"
+[ "$(region "$score_value")" = "$idle_score" ] || fail "Start Game did not set the score to 0"
 
 place=${targets[target - 1]}
 xdotool mousemove --window "$wid" $((${place%,*} + 16)) $((${place#*,} + 16)) click 1
