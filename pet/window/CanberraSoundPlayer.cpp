@@ -2,13 +2,31 @@
 
 #include "ClickSoundFile.h"
 
+#include <alsa/error.h>
 #include <canberra.h>
+#include <dlfcn.h>
 
 #include <utility>
 
 namespace {
 
 constexpr std::uint32_t kClickId = 1;
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// libcanberra plays through ALSA, which reports a machine without a sound card on stderr at every
+// click. Silenced through the library canberra has already loaded, so a pet that never clicks
+// never loads ALSA at all.
+void SilenceAlsa()
+{
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (alsa == nullptr)
+        return;
+    using SetHandler = int (*)(snd_lib_error_handler_t);
+    if (auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(&IgnoreAlsaMessage);
+    dlclose(alsa);
+}
 
 } // namespace
 
@@ -31,6 +49,8 @@ ca_context* CanberraSoundPlayer::Context()
             contextFailed = true;
         } else {
             ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "QUIBBLON", nullptr);
+            ca_context_open(context);
+            SilenceAlsa();
         }
     }
     return context;
