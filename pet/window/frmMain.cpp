@@ -165,14 +165,21 @@ void frmMain::BuildStage()
     lblBIF->hide();
 }
 
+PictureBox* frmMain::NewRoundButton(const QRect& place, const char* tip, Picture released)
+{
+    auto* button = new PictureBox(this);
+    button->SetPicture(art.Pixmap(released));
+    button->move(place.topLeft());
+    button->setToolTip(QString::fromLatin1(tip));
+    button->setCursor(art.ClickCursor());
+    return button;
+}
+
 void frmMain::BuildButtons()
 {
     for (std::size_t i = 0; i < picBtn.size(); ++i) {
-        auto* button = new PictureBox(this);
-        button->SetPicture(art.Pixmap(Picture::ButtonUp));
-        button->move(WindowLayout::kCareButtons[i].topLeft());
-        button->setToolTip(QString::fromLatin1(WindowLayout::kCareButtonTips[i]));
-        button->setCursor(art.ClickCursor());
+        PictureBox* button = NewRoundButton(WindowLayout::kCareButtons[i], WindowLayout::kCareButtonTips[i],
+                                            Picture::ButtonUp);
         const int index = static_cast<int>(i);
         connect(button, &PictureBox::MouseDown, this, [this, index](Qt::MouseButton b) { picBtn_MouseDown(index, b); });
         connect(button, &PictureBox::MouseUp, this, [this, index](Qt::MouseButton b) { picBtn_MouseUp(index, b); });
@@ -181,11 +188,8 @@ void frmMain::BuildButtons()
         picBtn[i] = button;
     }
     for (std::size_t i = 0; i < picBtnReset.size(); ++i) {
-        auto* button = new PictureBox(this);
-        button->SetPicture(art.Pixmap(Picture::SmallUp));
-        button->move(WindowLayout::kSmallButtons[i].topLeft());
-        button->setToolTip(QString::fromLatin1(WindowLayout::kSmallButtonTips[i]));
-        button->setCursor(art.ClickCursor());
+        PictureBox* button = NewRoundButton(WindowLayout::kSmallButtons[i], WindowLayout::kSmallButtonTips[i],
+                                            Picture::SmallUp);
         const int index = static_cast<int>(i);
         connect(button, &PictureBox::MouseDown, this,
                 [this, index](Qt::MouseButton b) { picBtnReset_MouseDown(index, b); });
@@ -268,28 +272,30 @@ void frmMain::ShapeToEllipse(QWidget& widget)
 
 // ---- the round buttons' press feedback --------------------------------------------------
 
+void frmMain::ShowWhileLeftButton(PictureBox& button, Qt::MouseButton mouseButton, Picture picture)
+{
+    if (mouseButton == Qt::LeftButton)
+        button.SetPicture(art.Pixmap(picture));
+}
+
 void frmMain::picBtn_MouseDown(int index, Qt::MouseButton button)
 {
-    if (button == Qt::LeftButton)
-        picBtn[static_cast<std::size_t>(index)]->SetPicture(art.Pixmap(Picture::ButtonDown));
+    ShowWhileLeftButton(*picBtn[static_cast<std::size_t>(index)], button, Picture::ButtonDown);
 }
 
 void frmMain::picBtn_MouseUp(int index, Qt::MouseButton button)
 {
-    if (button == Qt::LeftButton)
-        picBtn[static_cast<std::size_t>(index)]->SetPicture(art.Pixmap(Picture::ButtonUp));
+    ShowWhileLeftButton(*picBtn[static_cast<std::size_t>(index)], button, Picture::ButtonUp);
 }
 
 void frmMain::picBtnReset_MouseDown(int index, Qt::MouseButton button)
 {
-    if (button == Qt::LeftButton)
-        picBtnReset[static_cast<std::size_t>(index)]->SetPicture(art.Pixmap(Picture::SmallDown));
+    ShowWhileLeftButton(*picBtnReset[static_cast<std::size_t>(index)], button, Picture::SmallDown);
 }
 
 void frmMain::picBtnReset_MouseUp(int index, Qt::MouseButton button)
 {
-    if (button == Qt::LeftButton)
-        picBtnReset[static_cast<std::size_t>(index)]->SetPicture(art.Pixmap(Picture::SmallUp));
+    ShowWhileLeftButton(*picBtnReset[static_cast<std::size_t>(index)], button, Picture::SmallUp);
 }
 
 // ---- tray, menu, closing ----------------------------------------------------------------
@@ -554,7 +560,7 @@ int frmMain::PoopElementCount() const
 void frmMain::CreatePoop(int index)
 {
     const auto slot = static_cast<std::size_t>(index);
-    if (index <= 0 || (slot < picPoop.size() && picPoop[slot] != nullptr))
+    if (index <= 0 || PoopElement(index) != nullptr)
         return;
     if (slot >= picPoop.size()) {
         picPoop.resize(slot + 1, nullptr);
@@ -570,9 +576,9 @@ void frmMain::CreatePoop(int index)
 
 void frmMain::RemovePoop(int index)
 {
-    const auto slot = static_cast<std::size_t>(index);
-    if (index <= 0 || slot >= picPoop.size() || picPoop[slot] == nullptr)
+    if (index <= 0 || PoopElement(index) == nullptr)
         return;
+    const auto slot = static_cast<std::size_t>(index);
     delete picPoop[slot];
     picPoop[slot] = nullptr;
     while (picPoop.size() > 1 && picPoop.back() == nullptr) {
@@ -581,38 +587,42 @@ void frmMain::RemovePoop(int index)
     }
 }
 
-void frmMain::SetPoopX(int index, float x)
+PictureBox* frmMain::PoopElement(int index) const
 {
     const auto slot = static_cast<std::size_t>(index);
-    if (slot >= picPoop.size() || picPoop[slot] == nullptr)
-        return;
-    poopPlace[slot].setX(x);
-    Place(picPoop[slot], x, static_cast<float>(poopPlace[slot].y()));
+    return index >= 0 && slot < picPoop.size() ? picPoop[slot] : nullptr;
+}
+
+void frmMain::SetPoopX(int index, float x)
+{
+    if (PictureBox* dropping = PoopElement(index)) {
+        QPointF& place = poopPlace[static_cast<std::size_t>(index)];
+        place.setX(x);
+        Place(dropping, x, static_cast<float>(place.y()));
+    }
 }
 
 void frmMain::SetPoopY(int index, float y)
 {
-    const auto slot = static_cast<std::size_t>(index);
-    if (slot >= picPoop.size() || picPoop[slot] == nullptr)
-        return;
-    poopPlace[slot].setY(y);
-    Place(picPoop[slot], static_cast<float>(poopPlace[slot].x()), y);
+    if (PictureBox* dropping = PoopElement(index)) {
+        QPointF& place = poopPlace[static_cast<std::size_t>(index)];
+        place.setY(y);
+        Place(dropping, static_cast<float>(place.x()), y);
+    }
 }
 
 void frmMain::SendPoopToBack(int index)
 {
-    const auto slot = static_cast<std::size_t>(index);
-    if (slot >= picPoop.size() || picPoop[slot] == nullptr)
-        return;
-    picPoop[slot]->lower();
-    lblBIF->lower();
+    if (PictureBox* dropping = PoopElement(index)) {
+        dropping->lower();
+        lblBIF->lower();
+    }
 }
 
 void frmMain::ShowPoop(int index)
 {
-    const auto slot = static_cast<std::size_t>(index);
-    if (slot < picPoop.size() && picPoop[slot] != nullptr)
-        picPoop[slot]->show();
+    if (PictureBox* dropping = PoopElement(index))
+        dropping->show();
 }
 
 gdi::HDC frmMain::ScratchDc()

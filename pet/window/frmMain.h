@@ -145,6 +145,8 @@ private:
     void BuildGdiPictures();
     void ShapeToEllipse(QWidget& widget);
 
+    PictureBox* NewRoundButton(const QRect& place, const char* tip, ArtStore::Picture released);
+    void ShowWhileLeftButton(PictureBox& button, Qt::MouseButton mouseButton, ArtStore::Picture picture);
     void picBtn_MouseDown(int index, Qt::MouseButton button);
     void picBtn_MouseUp(int index, Qt::MouseButton button);
     void picBtnReset_MouseDown(int index, Qt::MouseButton button);
@@ -155,6 +157,7 @@ private:
     void StartClocks();
 
     QWidget* ControlWidget(Control control) const;
+    PictureBox* PoopElement(int index) const; // null for a removed or unknown element
     QTimer& ClockTimer(Clock clock);
     GdiPicture& PictureFor(sim::PictureHolder holder);
     const GdiPicture& PictureFor(sim::PictureHolder holder) const;

@@ -9,8 +9,7 @@ not_above() { ! above; }
 
 start_pet
 not_above || fail "the window is topmost before anything was chosen"
-click_window 70 25 3
-wait_for 5 menu_open
+open_menu
 xdotool key a Return
 wait_for 5 above
 click_window 22 69
@@ -20,8 +19,7 @@ wait_for 10 process_gone "$pet_pid"
 start_pet
 wait_for 5 above
 screenshot "$pet_shots/pet-always-on-top.png"
-click_window 70 25 3
-wait_for 5 menu_open
+open_menu
 xdotool key a Return
 wait_for 5 not_above
 click_window 22 69

@@ -5,8 +5,7 @@
 
 start_display wm
 start_pet
-click_window 70 25 3
-wait_for 5 menu_open
+open_menu
 screenshot "$pet_shots/pet-menu.png"
 xdotool key Escape
 menu_closed() { ! menu_open; }

@@ -9,8 +9,7 @@ start_pet
 [ ! -e "$pet_settings" ] || fail "a setting was stored before the first closing"
 
 # The about box: the menu's third item (its mnemonic A is shared with the first), closed with Escape.
-click_window 70 25 3
-wait_for 5 menu_open
+open_menu
 xdotool key a a Return
 about_open() { xdotool search --onlyvisible --name '^About QUIBBLON$' >/dev/null 2>&1; }
 wait_for 10 about_open

@@ -65,6 +65,12 @@ menu_open() {
   return 1
 }
 
+# open_menu: a right click on the window body, then wait for the popup menu.
+open_menu() {
+  click_window 70 25 3
+  wait_for 5 menu_open
+}
+
 process_gone() {
   ! kill -0 "$1" 2>/dev/null
 }
