@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The left button drags the window by its body; pressed on the stage or on a button it does not.
+# With "no-wm" as second argument there is no window manager to move it: the window follows the
+# mouse by itself.
+. "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/petlib.sh" "$1"
+
+if [ "${2:-}" = no-wm ]; then
+  start_display
+else
+  start_display wm
+fi
+start_pet
+x0=$X y0=$Y
+
+# drag_from DX DY: presses the left button at (DX, DY) of the window and moves the mouse 60 px
+# right and 42 px down, in steps, before letting go.
+drag_from() {
+  xdotool mousemove $((X + $1)) $((Y + $2)) mousedown 1
+  local step
+  for step in 1 2 3 4 5 6; do
+    xdotool mousemove $((X + $1 + step * 10)) $((Y + $2 + step * 7))
+  done
+  xdotool mouseup 1
+}
+window_place() {
+  xdotool getwindowgeometry --shell "$pet_id" | grep -E '^(X|Y)=' | tr '\n' ' '
+}
+
+drag_from 100 60  # on the stage
+drag_from 92 145  # on CLEAN UP POOP
+drag_from 70 25   # on the body
+# Only the last drag moves the window, by exactly the mouse's way; had the stage or the button
+# started a drag too, the window would end up further away.
+moved_once() { [ "$(window_place)" = "X=$((x0 + 60)) Y=$((y0 + 42)) " ]; }
+wait_for 5 moved_once
+screenshot "$pet_shots/pet-drag${2:+-$2}.png"
+echo "ok: the body drags the window, the stage and the buttons do not"
