@@ -40,18 +40,18 @@ xdotool key Escape
 xdotool mousemove $((442 + 92)) $((299 + 145)) click 1
 xdotool mousemove 10 10
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+# Nanoseconds on a CPU, summed over the program's threads (finer than the clock ticks of stat).
+cpu_ns() { cat /proc/"$pid"/task/*/schedstat | awk '{n += $1} END {printf "%d\n", n}'; }
 switches() {
   cat /proc/"$pid"/task/*/status | awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {n += $2} END {print n}'
 }
-hz=$(getconf CLK_TCK)
-ticks0=$(cpu_ticks); switches0=$(switches); t0=$(date +%s.%N)
+ns0=$(cpu_ns); switches0=$(switches); t0=$(date +%s.%N)
 sleep "$seconds"
-ticks1=$(cpu_ticks); switches1=$(switches); t1=$(date +%s.%N)
+ns1=$(cpu_ns); switches1=$(switches); t1=$(date +%s.%N)
 kill -0 "$pid" || fail "the pet died during the measurement"
 
-awk -v t="$((ticks1 - ticks0))" -v hz="$hz" -v s0="$t0" -v s1="$t1" \
-  'BEGIN {printf "CPU while walking: %.3f %% of a core over %.0f s\n", 100 * t / hz / (s1 - s0), s1 - s0}'
+awk -v ns="$((ns1 - ns0))" -v s0="$t0" -v s1="$t1" \
+  'BEGIN {printf "CPU while walking: %.3f %% of a core over %.0f s\n", 100 * ns / 1e9 / (s1 - s0), s1 - s0}'
 awk -v n="$((switches1 - switches0))" -v s0="$t0" -v s1="$t1" \
   'BEGIN {printf "wake-ups: %.1f per second (context switches of all threads)\n", n / (s1 - s0)}'
 echo "threads: $(ls /proc/$pid/task | wc -l)"

@@ -15,8 +15,11 @@ PictureBox::PictureBox(QWidget* parent, AutoSize autoSize)
 void PictureBox::SetPicture(const QPixmap& newPicture)
 {
     picture = newPicture;
-    if (autoSize == AutoSize::On)
+    if (autoSize == AutoSize::On) {
         resize(picture.size());
+        // The picture covers the whole box, so nothing beneath it needs painting first.
+        setAttribute(Qt::WA_OpaquePaintEvent, !picture.hasAlphaChannel());
+    }
     update();
 }
 

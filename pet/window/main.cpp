@@ -6,10 +6,14 @@
 
 int main(int argc, char* argv[])
 {
-    // The pet lives all day on a few timer ticks a second; Qt's own event dispatcher wakes less
-    // and costs about half the CPU of the GLib one for it (measured with bench/pet.sh).
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
-        qputenv("QT_NO_GLIB", "1");
+    // The pet lives all day on a few small repaints a second (measured with bench/pet.sh): Qt's
+    // own event dispatcher costs about half the CPU of the GLib one, and sending those few
+    // hundred pixels without shared memory spares the completion events that woke the program
+    // some fifteen times a second.
+    for (const char* name : {"QT_NO_GLIB", "QT_XCB_NO_MITSHM"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, "1");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QUIBBLON"));
     QApplication::setOrganizationName(QStringLiteral("QUIBBLON"));
