@@ -55,6 +55,7 @@ ArtStore::ArtStore()
         images[i] = Load(kFiles[i]);
         pixmaps[i] = QPixmap::fromImage(images[i]);
     }
-    icon = QIcon(QStringLiteral(":/pet/quibblon.ico"));
+    // From a pixmap rather than a file name, which would load Qt's icon engine plugins.
+    icon = QIcon(QPixmap(QStringLiteral(":/pet/quibblon.ico")));
     clickCursor = LoadClickCursor();
 }
