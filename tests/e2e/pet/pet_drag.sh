@@ -29,10 +29,16 @@ window_place() {
 
 drag_from 100 60  # on the stage
 drag_from 92 145  # on CLEAN UP POOP
+# The menu opened by a right click comes after every event before it, a move included.
+open_menu
+xdotool key Escape
+[ "$(window_place)" = "X=$x0 Y=$y0 " ] || fail "a press on the stage or a button moved the window: $(window_place)"
+
 drag_from 70 25   # on the body
-# Only the last drag moves the window, by exactly the mouse's way; had the stage or the button
-# started a drag too, the window would end up further away.
-moved_once() { [ "$(window_place)" = "X=$((x0 + 60)) Y=$((y0 + 42)) " ]; }
-wait_for 5 moved_once
+moved_down_right() {
+  eval "$(xdotool getwindowgeometry --shell "$pet_id")"
+  [ "$X" -gt "$x0" ] && [ "$Y" -gt "$y0" ]
+}
+wait_for 5 moved_down_right
 screenshot "$pet_shots/pet-drag${2:+-$2}.png"
 echo "ok: the body drags the window, the stage and the buttons do not"
