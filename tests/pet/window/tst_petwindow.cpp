@@ -42,6 +42,16 @@ void WhenMenuOpens(const std::function<void()>& whileOpen)
     poll->start();
 }
 
+// What the window shows, its shape included, at three times its size.
+QImage GrabAtTripleSize(QWidget& window)
+{
+    QImage image(window.size() * 3, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(3);
+    image.fill(Qt::transparent);
+    window.render(&image);
+    return image;
+}
+
 PictureBox* ButtonNamed(frmMain& window, const QString& name)
 {
     if (name == QLatin1String("FEED")) return window.picBtn[0];
@@ -537,13 +547,11 @@ private slots:
         w.ShowPoop(1);
         w.Show(sim::Stage::Control::Bubble);
         w.Sim().Speak();
-        QImage image(w.size() * 3, QImage::Format_ARGB32);
-        image.setDevicePixelRatio(3);
-        image.fill(Qt::transparent);
-        w.render(&image);
-        const QString file = QStringLiteral(PET_WINDOW_GRAB_DIR "/petwindow.png");
-        QVERIFY(image.save(file));
-        QCOMPARE(image.pixelColor(0, 0).alpha(), 0); // the mask cuts the corners away
+        const QImage living = GrabAtTripleSize(w);
+        QVERIFY(living.save(QStringLiteral(PET_WINDOW_GRAB_DIR "/petwindow.png")));
+        QCOMPARE(living.pixelColor(0, 0).alpha(), 0); // the mask cuts the corners away
+        w.Sim().Die();
+        QVERIFY(GrabAtTripleSize(w).save(QStringLiteral(PET_WINDOW_GRAB_DIR "/petwindow-dead.png")));
     }
 
     void pixelArtStaysSharpOnADoubleScaleScreen()
