@@ -12,6 +12,37 @@ namespace {
 
 constexpr std::uint32_t kClickId = 1;
 
+// libcanberra and what it pulls in (the Ogg decoders, its cache, ALSA) are loaded at the first
+// click rather than with the program: most of a day's start-ups never click at all.
+struct Canberra {
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_context_open) open = nullptr;
+    decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+    decltype(&ca_context_cancel) cancel = nullptr;
+
+    static const Canberra* Load()
+    {
+        static const Canberra library = [] {
+            Canberra loaded;
+            void* handle = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
+            if (handle == nullptr)
+                return loaded;
+            loaded.create = reinterpret_cast<decltype(create)>(dlsym(handle, "ca_context_create"));
+            loaded.destroy = reinterpret_cast<decltype(destroy)>(dlsym(handle, "ca_context_destroy"));
+            loaded.open = reinterpret_cast<decltype(open)>(dlsym(handle, "ca_context_open"));
+            loaded.changeProps = reinterpret_cast<decltype(changeProps)>(dlsym(handle, "ca_context_change_props"));
+            loaded.play = reinterpret_cast<decltype(play)>(dlsym(handle, "ca_context_play"));
+            loaded.cancel = reinterpret_cast<decltype(cancel)>(dlsym(handle, "ca_context_cancel"));
+            return loaded;
+        }();
+        const bool complete = library.create && library.destroy && library.open && library.changeProps
+            && library.play && library.cancel;
+        return complete ? &library : nullptr;
+    }
+};
+
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 // libcanberra plays through ALSA, which reports a machine without a sound card on stderr at every
@@ -38,21 +69,22 @@ CanberraSoundPlayer::CanberraSoundPlayer(Beep fallbackBeep)
 CanberraSoundPlayer::~CanberraSoundPlayer()
 {
     if (context != nullptr)
-        ca_context_destroy(context);
+        Canberra::Load()->destroy(context);
 }
 
 ca_context* CanberraSoundPlayer::Context()
 {
-    if (context == nullptr && !contextFailed) {
-        if (ca_context_create(&context) != CA_SUCCESS) {
-            context = nullptr;
-            contextFailed = true;
-        } else {
-            ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "QUIBBLON", nullptr);
-            ca_context_open(context);
-            SilenceAlsa();
-        }
+    if (context != nullptr || contextFailed)
+        return context;
+    const Canberra* canberra = Canberra::Load();
+    if (canberra == nullptr || canberra->create(&context) != CA_SUCCESS) {
+        context = nullptr;
+        contextFailed = true;
+        return nullptr;
     }
+    canberra->changeProps(context, CA_PROP_APPLICATION_NAME, "QUIBBLON", nullptr);
+    canberra->open(context);
+    SilenceAlsa();
     return context;
 }
 
@@ -60,17 +92,18 @@ void CanberraSoundPlayer::PlayClick()
 {
     const QString file = ClickSoundFile::Find();
     ca_context* sound = Context();
-    if (sound != nullptr)
-        ca_context_cancel(sound, kClickId);
+    const Canberra* canberra = sound != nullptr ? Canberra::Load() : nullptr;
+    if (canberra != nullptr)
+        canberra->cancel(sound, kClickId);
     if (!file.isEmpty()) {
-        if (sound != nullptr) {
+        if (canberra != nullptr) {
             const QByteArray path = file.toLocal8Bit();
-            ca_context_play(sound, kClickId, CA_PROP_MEDIA_FILENAME, path.constData(), nullptr);
+            canberra->play(sound, kClickId, CA_PROP_MEDIA_FILENAME, path.constData(), nullptr);
         }
         return;
     }
-    const bool bellPlayed = sound != nullptr
-        && ca_context_play(sound, kClickId, CA_PROP_EVENT_ID, "bell", nullptr) == CA_SUCCESS;
+    const bool bellPlayed = canberra != nullptr
+        && canberra->play(sound, kClickId, CA_PROP_EVENT_ID, "bell", nullptr) == CA_SUCCESS;
     if (!bellPlayed && beep)
         beep();
 }

@@ -6,9 +6,10 @@
 
 struct ca_context;
 
-// Plays the click through libcanberra, which plays on its own thread, so the call returns at
-// once. Each click cancels the one before it by id. Without "click.wav" the sound theme's bell
-// stands in, and where no theme has one, the fallback beep (the display's bell).
+// Plays the click through libcanberra (opened at the first click), which plays on its own
+// thread, so the call returns at once. Each click cancels the one before it by id. Without
+// "click.wav" the sound theme's bell stands in, and where no theme has one, the fallback beep
+// (the display's bell).
 class CanberraSoundPlayer : public SoundPlayer {
 public:
     using Beep = std::function<void()>;

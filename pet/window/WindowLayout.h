@@ -48,6 +48,7 @@ constexpr QPoint kGlove{Pixels(30), Pixels(405)};
 constexpr QPoint kCandy{Pixels(60), Pixels(570)};
 constexpr QPoint kPoopTemplate{Pixels(735), Pixels(690)};
 constexpr QPoint kBif{Pixels(60), Pixels(225)};
+constexpr QSize kBifSize{Pixels(450), Pixels(195)}; // as designed, until the label fits its font
 
 // The art store lies outside the face; only its pictures are used, so it keeps no widgets.
 

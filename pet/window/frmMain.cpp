@@ -149,15 +149,10 @@ void frmMain::BuildStage()
     picBubble->hide();
 
     lblBIF = new QLabel(QStringLiteral("BIF"), picBox);
-    QFont courier(QStringLiteral("DejaVu Sans Mono"));
-    courier.setStyleHint(QFont::TypeWriter);
-    courier.setItalic(true);
-    courier.setPixelSize(13); // 9.75 pt at 96 dots per inch
-    lblBIF->setFont(courier);
     QPalette ink = lblBIF->palette();
     ink.setColor(QPalette::WindowText, PetColours::Ink);
     lblBIF->setPalette(ink);
-    lblBIF->adjustSize();
+    lblBIF->resize(WindowLayout::kBifSize);
     Place(lblBIF, WindowLayout::kBif.x(), WindowLayout::kBif.y());
     controlX[static_cast<std::size_t>(Control::Bif)] = WindowLayout::kBif.x();
     // Labels are drawn on their container, beneath every picture box on it.
@@ -429,7 +424,24 @@ void frmMain::Place(QWidget* widget, float x, float y)
 
 void frmMain::Show(Control control)
 {
+    if (control == Control::Bif)
+        FitBifToItsFont();
     ControlWidget(control)->show();
+}
+
+// The label's font is looked up when the word is first shown: finding a font costs the start-up
+// several milliseconds, and most runs see the word late or never.
+void frmMain::FitBifToItsFont()
+{
+    if (bifFontSet)
+        return;
+    bifFontSet = true;
+    QFont courier(QStringLiteral("DejaVu Sans Mono"));
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setItalic(true);
+    courier.setPixelSize(13); // 9.75 pt at 96 dots per inch
+    lblBIF->setFont(courier);
+    lblBIF->adjustSize();
 }
 
 void frmMain::Hide(Control control)

@@ -153,6 +153,7 @@ private:
     void picBtnReset_MouseUp(int index, Qt::MouseButton button);
     void Form_QueryUnload();
     void ApplyAlwaysOnTop();
+    void FitBifToItsFont();
     void RaiseAndFocus();
     void StartClocks();
 
@@ -185,6 +186,7 @@ private:
     PetTrayIcon trayIcon;
     TrayGuard trayGuard;
     bool unloaded = false;
+    bool bifFontSet = false;
 
     enum class Drag { None, Manual };
     Drag drag = Drag::None;
