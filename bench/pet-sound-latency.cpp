@@ -2,6 +2,8 @@
 // (ca_context_play with an id, cancelled by the next click) and plain ALSA (a worker thread
 // that drops the running click and writes the new one). Prints the setup time and the time
 // each of six back-to-back calls took, and whether the player reported success.
+//   g++ -O2 -std=c++20 -o /tmp/pet-sound-latency bench/pet-sound-latency.cpp -lcanberra -lasound
+//   /tmp/pet-sound-latency build/pet/window/click.wav
 #include <alsa/asoundlib.h>
 #include <canberra.h>
 
