@@ -97,10 +97,11 @@ start_display() {
   done
   # A display number of our own, away from :0 and from the other tests that run at the same time:
   # two servers racing for the lowest free number can end up tearing down each other's sockets.
+  # No abstract local socket either, whose names the lock files do not guard.
   local number=$((100 + ($$ * 7 + RANDOM) % 800)) tries=0
   while :; do
     if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
-      start_background Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp
+      start_background Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -nolisten local
       export DISPLAY=":$number"
       local deadline=$((SECONDS + 20))
       until xdpyinfo >/dev/null 2>&1; do
