@@ -101,7 +101,7 @@ start_display() {
   local number=$((100 + ($$ * 7 + RANDOM) % 800)) tries=0
   while :; do
     if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
-      start_background Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -nolisten local
+      start_background Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset -nolisten local
       export DISPLAY=":$number"
       local deadline=$((SECONDS + 20))
       until xdpyinfo >/dev/null 2>&1; do

@@ -34,11 +34,18 @@ open_menu
 xdotool key Escape
 [ "$(window_place)" = "X=$x0 Y=$y0 " ] || fail "a press on the stage or a button moved the window: $(window_place)"
 
-drag_from 70 25   # on the body
+# On the body. A busy window manager may take the pointer only after the first moves, so the
+# mouse keeps moving, between 10 and 60 px right and 7 and 42 px down of the press, until the
+# window has followed it.
+body_x=$((X + 70)) body_y=$((Y + 25)) step=0
+xdotool mousemove "$body_x" "$body_y" mousedown 1
 moved_down_right() {
+  step=$((step + 1))
+  xdotool mousemove $((body_x + (step % 6 + 1) * 10)) $((body_y + (step % 6 + 1) * 7))
   eval "$(xdotool getwindowgeometry --shell "$pet_id")"
   [ "$X" -gt "$x0" ] && [ "$Y" -gt "$y0" ]
 }
-wait_for 5 moved_down_right
+wait_for 10 moved_down_right
+xdotool mouseup 1
 screenshot "$pet_shots/pet-drag${2:+-$2}.png"
 echo "ok: the body drags the window, the stage and the buttons do not"
