@@ -357,7 +357,8 @@ bool Gdi::RoundRect(HDC dc, int left, int top, int right, int bottom, int ellips
     Surface* surface = SurfaceOf(dc);
     const bool valid = context && surface;
     if (valid)
-        for (const auto& point : RoundRectOutline(left, top, right, bottom, ellipseWidth, ellipseHeight))
+        for (const auto& point : RoundRectOutline(left, top, right, bottom, ellipseWidth, ellipseHeight,
+                                                  surface->width(), surface->height()))
             surface->SetPixel(point.x, point.y, context->penColour);
     Log("RoundRect", {dc, left, top, right, bottom, ellipseWidth, ellipseHeight}, valid);
     return valid;

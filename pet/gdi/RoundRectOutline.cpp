@@ -1,82 +1,132 @@
 #include "gdi/RoundRectOutline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace gdi {
 
 namespace {
 
+// Wide enough for any edge the caller can pass and for the distance between any two of them.
+using Coord = std::int64_t;
+
+struct Clip {
+    Coord width = 0;
+    Coord height = 0;
+};
+
+// The outline's outermost columns and rows.
+struct Box {
+    Coord left = 0;
+    Coord top = 0;
+    Coord lastX = 0;
+    Coord lastY = 0;
+};
+
+// Offsets from `from` to `to`, both included; empty when `from` is greater.
+struct Run {
+    Coord from = 0;
+    Coord to = -1;
+};
+
 // Offset of a point on the ellipse's edge from the box edge, measured along the other axis.
-int EdgeOffset(int along, double centre, double radius, double otherCentre, double otherRadius)
+Coord EdgeOffset(Coord along, double centre, double radius, double otherCentre, double otherRadius)
 {
-    const double t = (along - centre) / radius;
+    const double t = (static_cast<double>(along) - centre) / radius;
     const double reach = otherRadius * std::sqrt(std::max(0.0, 1.0 - t * t));
-    return static_cast<int>(std::lround(otherCentre - reach));
+    return std::llround(otherCentre - reach);
 }
 
-// The top-left quarter of the outline of an ellipse filling a width by height box of pixels,
-// as offsets from the box's corner. Walking both axes keeps the arc free of gaps where it is steep.
-std::vector<OutlinePoint> QuarterEllipse(int width, int height)
+// The offsets 0 to last for which the mirrored places start + offset or end - offset fall inside
+// 0 to limit - 1: the only ones whose points can be seen.
+std::array<Run, 2> VisibleOffsets(Coord start, Coord end, Coord last, Coord limit)
 {
-    if (width < 3 || height < 3)
-        return {{0, 0}};
-    const int lastX = (width - 1) / 2;
-    const int lastY = (height - 1) / 2;
-    const double a = (width - 1) / 2.0;
-    const double b = (height - 1) / 2.0;
-    std::vector<OutlinePoint> quarter;
-    for (int ex = 0; ex <= lastX; ++ex)
-        quarter.push_back({ex, std::min(EdgeOffset(ex, a, a, b, b), lastY)});
-    for (int ey = 0; ey <= lastY; ++ey)
-        quarter.push_back({std::min(EdgeOffset(ey, b, b, a, a), lastX), ey});
-    return quarter;
+    return {Run{std::max<Coord>(0, -start), std::min(last, limit - 1 - start)},
+            Run{std::max<Coord>(0, end - (limit - 1)), std::min(last, end)}};
 }
 
-void AddHorizontal(std::vector<OutlinePoint>& points, int y, int fromX, int toX)
+void AddPoint(std::vector<OutlinePoint>& points, const Clip& clip, Coord x, Coord y)
 {
-    for (int x = fromX; x <= toX; ++x)
-        points.push_back({x, y});
+    if (x >= 0 && y >= 0 && x < clip.width && y < clip.height)
+        points.push_back({static_cast<int>(x), static_cast<int>(y)});
 }
 
-void AddVertical(std::vector<OutlinePoint>& points, int x, int fromY, int toY)
+// A point of the top-left quarter, given as offsets from the box's corner, in all four corners.
+void AddMirrored(std::vector<OutlinePoint>& points, const Clip& clip, const Box& box, Coord dx, Coord dy)
 {
-    for (int y = fromY; y <= toY; ++y)
-        points.push_back({x, y});
+    AddPoint(points, clip, box.left + dx, box.top + dy);
+    AddPoint(points, clip, box.lastX - dx, box.top + dy);
+    AddPoint(points, clip, box.left + dx, box.lastY - dy);
+    AddPoint(points, clip, box.lastX - dx, box.lastY - dy);
+}
+
+// The quarters of the outline of an ellipse filling a cornerWidth by cornerHeight box of pixels.
+// Walking both axes keeps the arc free of gaps where it is steep.
+void AddCorners(std::vector<OutlinePoint>& points, const Clip& clip, const Box& box, Coord cornerWidth,
+                Coord cornerHeight)
+{
+    if (cornerWidth < 3 || cornerHeight < 3) {
+        AddMirrored(points, clip, box, 0, 0);
+        return;
+    }
+    const Coord lastX = (cornerWidth - 1) / 2;
+    const Coord lastY = (cornerHeight - 1) / 2;
+    const double a = static_cast<double>(cornerWidth - 1) / 2.0;
+    const double b = static_cast<double>(cornerHeight - 1) / 2.0;
+    for (const Run& run : VisibleOffsets(box.left, box.lastX, lastX, clip.width))
+        for (Coord ex = run.from; ex <= run.to; ++ex)
+            AddMirrored(points, clip, box, ex, std::min(EdgeOffset(ex, a, a, b, b), lastY));
+    for (const Run& run : VisibleOffsets(box.top, box.lastY, lastY, clip.height))
+        for (Coord ey = run.from; ey <= run.to; ++ey)
+            AddMirrored(points, clip, box, std::min(EdgeOffset(ey, b, b, a, a), lastX), ey);
+}
+
+void AddHorizontal(std::vector<OutlinePoint>& points, const Clip& clip, Coord y, Coord fromX, Coord toX)
+{
+    for (Coord x = std::max<Coord>(fromX, 0); x <= std::min(toX, clip.width - 1); ++x)
+        AddPoint(points, clip, x, y);
+}
+
+void AddVertical(std::vector<OutlinePoint>& points, const Clip& clip, Coord x, Coord fromY, Coord toY)
+{
+    for (Coord y = std::max<Coord>(fromY, 0); y <= std::min(toY, clip.height - 1); ++y)
+        AddPoint(points, clip, x, y);
 }
 
 } // namespace
 
 std::vector<OutlinePoint> RoundRectOutline(int left, int top, int right, int bottom, int ellipseWidth,
-                                           int ellipseHeight)
+                                           int ellipseHeight, int clipWidth, int clipHeight)
 {
-    if (left > right)
-        std::swap(left, right);
-    if (top > bottom)
-        std::swap(top, bottom);
-    const int width = right - left;
-    const int height = bottom - top;
+    Coord minX = left;
+    Coord maxX = right;
+    Coord minY = top;
+    Coord maxY = bottom;
+    if (minX > maxX)
+        std::swap(minX, maxX);
+    if (minY > maxY)
+        std::swap(minY, maxY);
+    const Coord width = maxX - minX;
+    const Coord height = maxY - minY;
     if (width <= 0 || height <= 0)
         return {};
-    const int cornerWidth = std::clamp(ellipseWidth, 0, width);
-    const int cornerHeight = std::clamp(ellipseHeight, 0, height);
-    const int lastX = right - 1;
-    const int lastY = bottom - 1;
+    // The right and bottom edges lie just outside the outline.
+    const Box box{minX, minY, maxX - 1, maxY - 1};
+    const Coord cornerWidth = std::clamp<Coord>(ellipseWidth, 0, width);
+    const Coord cornerHeight = std::clamp<Coord>(ellipseHeight, 0, height);
+    const Clip clip{std::max(clipWidth, 0), std::max(clipHeight, 0)};
 
     std::vector<OutlinePoint> points;
-    for (const auto& corner : QuarterEllipse(cornerWidth, cornerHeight)) {
-        points.push_back({left + corner.x, top + corner.y});
-        points.push_back({lastX - corner.x, top + corner.y});
-        points.push_back({left + corner.x, lastY - corner.y});
-        points.push_back({lastX - corner.x, lastY - corner.y});
-    }
-    const int insetX = cornerWidth > 0 ? (cornerWidth - 1) / 2 : 0;
-    const int insetY = cornerHeight > 0 ? (cornerHeight - 1) / 2 : 0;
-    AddHorizontal(points, top, left + insetX, lastX - insetX);
-    AddHorizontal(points, lastY, left + insetX, lastX - insetX);
-    AddVertical(points, left, top + insetY, lastY - insetY);
-    AddVertical(points, lastX, top + insetY, lastY - insetY);
+    AddCorners(points, clip, box, cornerWidth, cornerHeight);
+    const Coord insetX = cornerWidth > 0 ? (cornerWidth - 1) / 2 : 0;
+    const Coord insetY = cornerHeight > 0 ? (cornerHeight - 1) / 2 : 0;
+    AddHorizontal(points, clip, box.top, box.left + insetX, box.lastX - insetX);
+    AddHorizontal(points, clip, box.lastY, box.left + insetX, box.lastX - insetX);
+    AddVertical(points, clip, box.left, box.top + insetY, box.lastY - insetY);
+    AddVertical(points, clip, box.lastX, box.top + insetY, box.lastY - insetY);
     return points;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <climits>
+
 using gdi::Gdi;
 using gdi::PixelFormat;
 using gdi::Surface;
@@ -14,6 +16,8 @@ class TestRoundRect : public QObject {
 private slots:
     void outlineFollowsTheRoundedRectangle_data();
     void outlineFollowsTheRoundedRectangle();
+    void outlineWithExtremeCoordinatesDrawsJustItsVisiblePart_data();
+    void outlineWithExtremeCoordinatesDrawsJustItsVisiblePart();
     void speechBubbleOutlineForA40By9LabelHasStraightEdgesAndCutCorners_data();
     void speechBubbleOutlineForA40By9LabelHasStraightEdgesAndCutCorners();
     void speechBubbleOutlineLiesOnlyOnItsRing();
@@ -53,6 +57,45 @@ void TestRoundRect::outlineFollowsTheRoundedRectangle_data()
 void TestRoundRect::outlineFollowsTheRoundedRectangle()
 {
     // The 1 px outline covers (left, top) to (right-1, bottom-1); only the outline changes.
+    QFETCH(QList<int>, box);
+    QFETCH(QStringList, expected);
+    Gdi gdi;
+    Surface surface(static_cast<int>(expected.first().size()), static_cast<int>(expected.size()), PixelFormat::Colour,
+                    gdi::Rgb(106, 106, 98));
+    const auto dc = gdi.CreateDcForSurface(surface);
+
+    QVERIFY(gdi.RoundRect(dc, box[0], box[1], box[2], box[3], box[4], box[5]));
+
+    QCOMPARE(SurfaceText::Rows(surface), expected);
+}
+
+void TestRoundRect::outlineWithExtremeCoordinatesDrawsJustItsVisiblePart_data()
+{
+    QTest::addColumn<QList<int>>("box"); // left, top, right, bottom, ellipse width, ellipse height
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("right and bottom at INT_MAX look like any box reaching past the surface")
+        << QList<int>{1, 1, INT_MAX, INT_MAX, 5, 5}
+        << QStringList{"SSSSSSSS", "SS######", "S#SSSSSS", "S#SSSSSS", "S#SSSSSS", "S#SSSSSS"};
+    QTest::newRow("a width beyond INT_MAX still draws its edges")
+        << QList<int>{-1, 1, INT_MAX, 4, 0, 0} << QStringList{"SSSSSS", "######", "SSSSSS", "######", "SSSSSS"};
+    QTest::newRow("left and top at INT_MIN") << QList<int>{INT_MIN, INT_MIN, 4, 3, 0, 0}
+                                              << QStringList{"SSS#SS", "SSS#SS", "####SS", "SSSSSS", "SSSSSS"};
+    QTest::newRow("corner arc reaching in from INT_MIN") << QList<int>{INT_MIN, INT_MIN, 4, 3, 5, 5}
+                                                      << QStringList{"SSS#SS", "SSS#SS", "###SSS", "SSSSSS", "SSSSSS"};
+    QTest::newRow("reversed extremes with huge corners lie wholly outside")
+        << QList<int>{INT_MAX, INT_MAX, INT_MIN, INT_MIN, INT_MAX, INT_MAX}
+        << QStringList{"SSSSSS", "SSSSSS", "SSSSSS", "SSSSSS", "SSSSSS"};
+    QTest::newRow("the middle of a top edge from INT_MIN to INT_MAX with huge corners")
+        << QList<int>{INT_MIN, 0, INT_MAX, INT_MAX, INT_MAX, INT_MAX}
+        << QStringList{"######", "SSSSSS", "SSSSSS", "SSSSSS", "SSSSSS"};
+    QTest::newRow("negative corner sizes count as none") << QList<int>{INT_MIN, 0, INT_MAX, 3, INT_MIN, INT_MIN}
+                                                       << QStringList{"######", "SSSSSS", "######", "SSSSSS"};
+}
+
+void TestRoundRect::outlineWithExtremeCoordinatesDrawsJustItsVisiblePart()
+{
+    // Edges far outside the surface neither overflow nor cost more than the pixels the outline crosses.
     QFETCH(QList<int>, box);
     QFETCH(QStringList, expected);
     Gdi gdi;
