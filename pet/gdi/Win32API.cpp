@@ -36,8 +36,11 @@ void MaskedBlit(gdi::Gdi& gdi, HDC destination, HDC background, HDC source, cons
     const std::int64_t width = static_cast<std::int64_t>(sourceRect.right) - sourceRect.left;
     const std::int64_t height = static_cast<std::int64_t>(sourceRect.bottom) - sourceRect.top;
     // An empty or reversed rectangle would make no bitmaps to copy through; one wider than a
-    // 16-bit integer would overflow the width. Either way there is nothing sound to draw.
-    if (width <= 0 || height <= 0 || !FitsInInt16(width) || !FitsInInt16(height))
+    // 16-bit integer would overflow the width; one larger than any bitmap the layer makes would
+    // leave the scratch DCs on their shared 1x1 default bitmap, which the copies would then scribble
+    // on and blit a stray pixel from. In each case there is nothing sound to draw.
+    if (width <= 0 || height <= 0 || !FitsInInt16(width) || !FitsInInt16(height)
+        || width > gdi::Gdi::kMaxBitmapSide || height > gdi::Gdi::kMaxBitmapSide)
         return;
     // Without all three surfaces the scratch bitmaps could not be selected and so never freed.
     if (!gdi.SurfaceOf(destination) || !gdi.SurfaceOf(background) || !gdi.SurfaceOf(source))

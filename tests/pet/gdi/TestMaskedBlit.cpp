@@ -281,11 +281,14 @@ void TestMaskedBlit::emptySourceRectangleDrawsAndMakesNothing_data()
     QTest::newRow("zero width") << gdi::Rect{5, 0, 5, 10};
     QTest::newRow("reversed") << gdi::Rect{10, 10, 0, 0};
     QTest::newRow("wider than a 16-bit width") << gdi::Rect{-40000, 0, 40000, 10};
+    QTest::newRow("wider than any bitmap the layer makes") << gdi::Rect{0, 0, Gdi::kMaxBitmapSide + 1, 10};
+    QTest::newRow("taller than any bitmap the layer makes") << gdi::Rect{0, 0, 10, Gdi::kMaxBitmapSide + 1};
 }
 
 void TestMaskedBlit::emptySourceRectangleDrawsAndMakesNothing()
 {
-    // A rectangle without area, or one too wide for the routine's 16-bit size, leaves everything alone.
+    // A rectangle without area, too wide for the routine's 16-bit size or larger than any bitmap the
+    // layer makes, leaves everything alone.
     QFETCH(gdi::Rect, rect);
     DeathScene scene;
     const Surface before = scene.stage;
