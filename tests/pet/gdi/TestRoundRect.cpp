@@ -16,8 +16,6 @@ class TestRoundRect : public QObject {
 private slots:
     void outlineFollowsTheRoundedRectangle_data();
     void outlineFollowsTheRoundedRectangle();
-    void outlineWithExtremeCoordinatesDrawsJustItsVisiblePart_data();
-    void outlineWithExtremeCoordinatesDrawsJustItsVisiblePart();
     void speechBubbleOutlineForA40By9LabelHasStraightEdgesAndCutCorners_data();
     void speechBubbleOutlineForA40By9LabelHasStraightEdgesAndCutCorners();
     void speechBubbleOutlineLiesOnlyOnItsRing();
@@ -52,28 +50,7 @@ void TestRoundRect::outlineFollowsTheRoundedRectangle_data()
         << QStringList{"SSSS", "SSSS"};
     QTest::newRow("empty box draws nothing") << QList<int>{1, 1, 1, 3, 0, 0}
         << QStringList{"SSSS", "SSSS", "SSSS"};
-}
-
-void TestRoundRect::outlineFollowsTheRoundedRectangle()
-{
-    // The 1 px outline covers (left, top) to (right-1, bottom-1); only the outline changes.
-    QFETCH(QList<int>, box);
-    QFETCH(QStringList, expected);
-    Gdi gdi;
-    Surface surface(static_cast<int>(expected.first().size()), static_cast<int>(expected.size()), PixelFormat::Colour,
-                    gdi::Rgb(106, 106, 98));
-    const auto dc = gdi.CreateDcForSurface(surface);
-
-    QVERIFY(gdi.RoundRect(dc, box[0], box[1], box[2], box[3], box[4], box[5]));
-
-    QCOMPARE(SurfaceText::Rows(surface), expected);
-}
-
-void TestRoundRect::outlineWithExtremeCoordinatesDrawsJustItsVisiblePart_data()
-{
-    QTest::addColumn<QList<int>>("box"); // left, top, right, bottom, ellipse width, ellipse height
-    QTest::addColumn<QStringList>("expected");
-
+    // Edges far outside the surface neither overflow nor cost more than the pixels the outline crosses.
     QTest::newRow("right and bottom at INT_MAX look like any box reaching past the surface")
         << QList<int>{1, 1, INT_MAX, INT_MAX, 5, 5}
         << QStringList{"SSSSSSSS", "SS######", "S#SSSSSS", "S#SSSSSS", "S#SSSSSS", "S#SSSSSS"};
@@ -93,9 +70,10 @@ void TestRoundRect::outlineWithExtremeCoordinatesDrawsJustItsVisiblePart_data()
                                                        << QStringList{"######", "SSSSSS", "######", "SSSSSS"};
 }
 
-void TestRoundRect::outlineWithExtremeCoordinatesDrawsJustItsVisiblePart()
+void TestRoundRect::outlineFollowsTheRoundedRectangle()
 {
-    // Edges far outside the surface neither overflow nor cost more than the pixels the outline crosses.
+    // The 1 px outline covers (left, top) to (right-1, bottom-1); only the outline changes, and only
+    // as far as the surface reaches.
     QFETCH(QList<int>, box);
     QFETCH(QStringList, expected);
     Gdi gdi;
