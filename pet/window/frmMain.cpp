@@ -440,6 +440,9 @@ void frmMain::FitBifToItsFont()
     courier.setStyleHint(QFont::TypeWriter);
     courier.setItalic(true);
     courier.setPixelSize(13); // 9.75 pt at 96 dots per inch
+    // Like every picture on the stage, the word is ink on the stage colour: smoothed edges would
+    // blur it into a paler grey than the glove it belongs to.
+    courier.setStyleStrategy(QFont::NoAntialias);
     lblBIF->setFont(courier);
     lblBIF->adjustSize();
 }

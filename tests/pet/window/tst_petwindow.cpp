@@ -121,6 +121,27 @@ private slots:
         QCOMPARE(pet->window->lblBIF->text(), QStringLiteral("BIF"));
     }
 
+    void theWordBifIsDrawnInInkOnly()
+    {
+        QVERIFY(pet->Start());
+        frmMain& w = *pet->window;
+        w.Show(sim::Stage::Control::Bif);
+        QImage shown(w.lblBIF->size(), QImage::Format_RGB32);
+        shown.fill(PetColours::Stage);
+        // Without its window background: the label's own background is transparent.
+        w.lblBIF->render(&shown, {}, {}, QWidget::DrawChildren);
+        int inkPixels = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor colour = shown.pixelColor(x, y);
+                QVERIFY2(colour == PetColours::Stage || colour == PetColours::Ink,
+                         qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(colour.name())));
+                inkPixels += colour == PetColours::Ink ? 1 : 0;
+            }
+        }
+        QVERIFY(inkPixels > 20);
+    }
+
     void onlyThePetShowsOnTheStageAtFirst()
     {
         QVERIFY(pet->Start());
