@@ -95,6 +95,7 @@ frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource)
     connect(&Timer1, &QTimer::timeout, this, [this] { petSim.Timer1_Timer(); });
     connect(&Timer2, &QTimer::timeout, this, [this] { petSim.Timer2_Timer(); });
     connect(&trayIcon, &PetTrayIcon::Notified, this, &frmMain::TrayIcon_Notified);
+    QCoreApplication::instance()->installNativeEventFilter(&systemClose);
 }
 
 frmMain::~frmMain() = default;

@@ -2,6 +2,7 @@
 
 #include "ArtStore.h"
 #include "PetTrayIcon.h"
+#include "SystemCloseRequest.h"
 #include "TrayGuard.h"
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
@@ -185,6 +186,7 @@ private:
     sim::PetSim petSim;
     PetTrayIcon trayIcon;
     TrayGuard trayGuard;
+    SystemCloseRequest systemClose{*this};
     bool unloaded = false;
     bool bifFontSet = false;
 

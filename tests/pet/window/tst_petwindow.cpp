@@ -2,6 +2,7 @@
 #include "PetWindowFixture.h"
 #include "PictureBox.h"
 #include "SpeakLabel.h"
+#include "SystemCloseRequest.h"
 #include "TestConfigHome.h"
 #include "gdi/Gdi.h"
 
@@ -12,6 +13,8 @@
 #include <QMouseEvent>
 #include <QWindow>
 #include <QtTest>
+
+#include <xcb/xcb.h>
 
 #include <functional>
 #include <memory>
@@ -407,6 +410,44 @@ private slots:
         QVERIFY(!w.isVisible());
         QVERIFY(!w.Tray().IsAdded());
         QCOMPARE(TestConfigHome::Stored().toString(), toggled ? QStringLiteral("True") : QStringLiteral("False"));
+    }
+
+    void aSystemCloseRequestWhileTheAboutBoxIsOpenStillUnloadsThePetWindow()
+    {
+        QVERIFY(pet->Start());
+        frmMain& w = *pet->window;
+        const SystemCloseRequest::Atoms atoms{101, 102};
+        SystemCloseRequest systemClose(w, atoms);
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = static_cast<xcb_window_t>(w.effectiveWinId());
+        request.type = atoms.wmProtocols;
+        request.data.data32[0] = atoms.wmDeleteWindow;
+        // With nothing modal open, Qt delivers the request to the window itself.
+        QVERIFY(!systemClose.nativeEventFilter("xcb_generic_event_t", &request, nullptr));
+        QVERIFY(w.isVisible());
+
+        bool taken = false;
+        bool closedWhileBoxOpen = false;
+        QString storedWhileBoxOpen;
+        auto* poll = new QTimer(&w);
+        poll->setInterval(10);
+        connect(poll, &QTimer::timeout, [&, poll] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr)
+                return;
+            poll->stop();
+            taken = systemClose.nativeEventFilter("xcb_generic_event_t", &request, nullptr);
+            closedWhileBoxOpen = !w.isVisible() && !w.Tray().IsAdded() && box->isVisible();
+            storedWhileBoxOpen = TestConfigHome::Stored().toString();
+            box->close();
+        });
+        poll->start();
+        w.mnuAbout->trigger();
+        QVERIFY(taken);
+        QVERIFY(closedWhileBoxOpen);
+        QCOMPARE(storedWhileBoxOpen, QStringLiteral("False"));
     }
 
     void theToggleFlipsTheCheckMarkAndTopmostWithoutRecreatingTheWindow()
