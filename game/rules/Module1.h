@@ -12,6 +12,10 @@
 class Module1 {
 public:
     Module1(Clock& clock, RandomSource& random) : clock(clock), random(random) {}
+    // The clock may outlive the module; its pending call must not come back to a module that is gone.
+    ~Module1() { CancelWait(); }
+    Module1(const Module1&) = delete;
+    Module1& operator=(const Module1&) = delete;
 
     // Runs `then` once the time of day has moved on by `delay` seconds from the wait's start,
     // the time of day rounded to a whole second. A new wait replaces a pending one.

@@ -102,6 +102,21 @@ private slots:
         QVERIFY(!module1.IsWaiting());
     }
 
+    void aModuleThatIsGoneLeavesNoCallOnTheClock()
+    {
+        // The clock outlives the window that owns the module; a pending wait must go with it.
+        FakeClock clock(100.0);
+        ScriptedRandomSource random;
+        bool ran = false;
+        {
+            Module1 module1(clock, random);
+            module1.WaitSeconds(1, [&] { ran = true; });
+        }
+        QVERIFY(!clock.HasPendingCall());
+        clock.Advance(5);
+        QVERIFY(!ran);
+    }
+
     void settingALabelRunsItsChangeHandlerNestedOnlyForANewText()
     {
         // The new text is shown and readable inside the handler, which runs before SetText returns.
