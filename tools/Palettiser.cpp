@@ -23,11 +23,11 @@ void AddIfNew(std::vector<std::uint32_t>& palette, std::uint32_t colour)
 
 } // namespace
 
-std::vector<std::uint32_t> Palettiser::BaseColours(const ArtImage& image, const PaletteSpec& spec,
+std::vector<std::uint32_t> Palettiser::BaseColours(const ArtImage& image, const PaletteSpec& layout,
                                                    const std::string& name)
 {
-    if (!spec.fixedColours.empty())
-        return spec.fixedColours;
+    if (!layout.fixedColours.empty())
+        return layout.fixedColours;
 
     std::vector<std::uint32_t> palette;
     for (std::uint32_t entry : image.palette)
@@ -48,11 +48,11 @@ std::vector<std::uint32_t> Palettiser::BaseColours(const ArtImage& image, const 
     return palette;
 }
 
-void Palettiser::Pad(std::vector<std::uint32_t>& palette, const PaletteSpec& spec)
+void Palettiser::Pad(std::vector<std::uint32_t>& palette, const PaletteSpec& layout)
 {
-    const int missing = spec.size - static_cast<int>(palette.size());
+    const int missing = layout.size - static_cast<int>(palette.size());
     for (int i = 0; i < missing; ++i) {
-        if (spec.padding == PalettePadding::Black || missing == 1) {
+        if (layout.padding == PalettePadding::Black || missing == 1) {
             palette.push_back(black);
             continue;
         }
@@ -61,20 +61,20 @@ void Palettiser::Pad(std::vector<std::uint32_t>& palette, const PaletteSpec& spe
     }
 }
 
-IndexedImage Palettiser::Index(const ArtImage& image, const PaletteSpec& spec, const std::string& name)
+IndexedImage Palettiser::Index(const ArtImage& image, const PaletteSpec& layout, const std::string& name)
 {
-    std::vector<std::uint32_t> palette = BaseColours(image, spec, name);
+    std::vector<std::uint32_t> palette = BaseColours(image, layout, name);
     const bool hasTransparency = std::any_of(image.pixels.begin(), image.pixels.end(),
                                              [](std::uint32_t p) { return !ArtColour::IsOpaque(p); });
-    if (hasTransparency && Find(palette, black) < 0 && static_cast<int>(palette.size()) < spec.size)
+    if (hasTransparency && Find(palette, black) < 0 && static_cast<int>(palette.size()) < layout.size)
         palette.push_back(black);
-    if (static_cast<int>(palette.size()) > spec.size)
+    if (static_cast<int>(palette.size()) > layout.size)
         throw ArtError(name + ": " + std::to_string(palette.size()) + " colours, but its palette holds only "
-                       + std::to_string(spec.size));
+                       + std::to_string(layout.size));
     const int transparentIndex = Find(palette, black);
     if (hasTransparency && transparentIndex < 0)
         throw ArtError(name + ": transparent pixels need black in the palette, and the palette is full");
-    Pad(palette, spec);
+    Pad(palette, layout);
 
     IndexedImage indexed;
     indexed.width = image.width;

@@ -9,10 +9,10 @@
 // Reduces a picture to the palette its output format needs, or fails with the reason.
 class Palettiser {
 public:
-    static IndexedImage Index(const ArtImage& image, const PaletteSpec& spec, const std::string& name);
+    static IndexedImage Index(const ArtImage& image, const PaletteSpec& layout, const std::string& name);
 
 private:
-    static std::vector<std::uint32_t> BaseColours(const ArtImage& image, const PaletteSpec& spec,
+    static std::vector<std::uint32_t> BaseColours(const ArtImage& image, const PaletteSpec& layout,
                                                   const std::string& name);
-    static void Pad(std::vector<std::uint32_t>& palette, const PaletteSpec& spec);
+    static void Pad(std::vector<std::uint32_t>& palette, const PaletteSpec& layout);
 };

@@ -68,9 +68,9 @@ XpmReader::Header XpmReader::ParseHeader(const std::string& line, const std::str
     return header;
 }
 
-std::uint32_t XpmReader::ParseColour(const std::string& spec, const std::string& name, int line)
+std::uint32_t XpmReader::ParseColour(const std::string& colourLine, const std::string& name, int line)
 {
-    std::istringstream fields(spec);
+    std::istringstream fields(colourLine);
     std::string key;
     std::string value;
     while (fields >> key) {

@@ -22,5 +22,5 @@ private:
 
     static std::vector<std::string> StringLiterals(const std::string& text, const std::string& name);
     static Header ParseHeader(const std::string& line, const std::string& name);
-    static std::uint32_t ParseColour(const std::string& spec, const std::string& name, int line);
+    static std::uint32_t ParseColour(const std::string& colourLine, const std::string& name, int line);
 };

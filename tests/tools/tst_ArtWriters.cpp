@@ -227,10 +227,10 @@ void ArtWritersTest::cursorCarriesItsHotSpotInTheDirectory()
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             source.at(x, y) = x > y ? 0u : ArtColour::Opaque((x + y) % 3 == 0 ? 0x000000 : bits == 1 ? 0xFFFFFF : 0x8040C0);
-    PaletteSpec spec{1 << bits, PalettePadding::Black, {}};
+    PaletteSpec layout{1 << bits, PalettePadding::Black, {}};
     if (bits == 1)
-        spec.fixedColours = {0x000000, 0xFFFFFF};
-    const QByteArray data = ToQt(IconWriter::Write(Palettiser::Index(source, spec, "t"), IconKind::Cursor, bits, {hotX, hotY}));
+        layout.fixedColours = {0x000000, 0xFFFFFF};
+    const QByteArray data = ToQt(IconWriter::Write(Palettiser::Index(source, layout, "t"), IconKind::Cursor, bits, {hotX, hotY}));
 
     ComparePixels(ReadBack(data, "cur"), source);
     const ArtFileHeaders::IconFile file = ArtFileHeaders::ReadIcon(data);
