@@ -1,0 +1,39 @@
+# Helpers for installing the programs as desktop software.
+
+# Installed directories are world-readable whatever the umask, as packages need them.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The one package holding both programs; its documentation folder is named after it.
+set(PACKAGE_NAME quibblon-bonkadoo)
+set(PACKAGE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/${PACKAGE_NAME})
+
+# add_gzip_file(<target> <source> <destination-folder>)
+# Compresses <source> at build time as Debian wants it (best compression, no name or time stamp,
+# so the same source gives the same bytes) and installs <name>.gz into <destination-folder>.
+function(add_gzip_file target source destination)
+  get_filename_component(name ${source} NAME)
+  get_filename_component(source ${source} ABSOLUTE)
+  set(copy ${CMAKE_CURRENT_BINARY_DIR}/gzip/${name})
+  add_custom_command(
+    OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/gzip
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    COMMAND gzip -9nf ${copy}
+    DEPENDS ${source}
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${copy}.gz)
+  install(FILES ${copy}.gz DESTINATION ${destination})
+endfunction()
+
+# add_desktop_files(<app-id> <desktop.in> <metainfo.xml.in>)
+# The menu entry and the AppStream metadata, named after the application id, with @VARIABLES@
+# filled in from the calling folder.
+function(add_desktop_files appId desktopTemplate metainfoTemplate)
+  set(desktop ${CMAKE_CURRENT_BINARY_DIR}/${appId}.desktop)
+  set(metainfo ${CMAKE_CURRENT_BINARY_DIR}/${appId}.metainfo.xml)
+  configure_file(${desktopTemplate} ${desktop} @ONLY)
+  configure_file(${metainfoTemplate} ${metainfo} @ONLY)
+  install(FILES ${desktop} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endfunction()
