@@ -4,6 +4,11 @@
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# Games go to their own folder, as Debian keeps them (/usr/games, /usr/local/games: both on a
+# desktop user's PATH), beside bin rather than in it.
+set(INSTALL_GAMESDIR games CACHE STRING "Where the programs are installed, relative to the prefix")
+cmake_path(ABSOLUTE_PATH INSTALL_GAMESDIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX} OUTPUT_VARIABLE INSTALL_FULL_GAMESDIR)
+
 # The one package holding both programs; its documentation folder is named after it.
 set(PACKAGE_NAME quibblon-bonkadoo)
 set(PACKAGE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/${PACKAGE_NAME})

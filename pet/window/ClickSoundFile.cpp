@@ -17,12 +17,12 @@ QStringList Candidates()
     const QString folders[] = {
         QDir::currentPath(),
         programFolder,
-        QDir(programFolder).filePath(QStringLiteral(QUIBBLON_DATA_FROM_PROGRAM)),
+        QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(QUIBBLON_DATA_FROM_PROGRAM))),
     };
     QStringList found;
     for (const QString& folder : folders) {
         const QFileInfo file(QDir(folder), name);
-        const QString path = QDir::cleanPath(file.absoluteFilePath());
+        const QString path = file.absoluteFilePath();
         if (file.isFile() && !found.contains(path))
             found.append(path);
     }
