@@ -1,5 +1,12 @@
 # Helpers for installing the programs as desktop software.
 
+# Each program's application id (reverse-domain, under our .example domains) names its menu
+# entry, metadata and icons, and is its window class and Wayland app id.
+set(QUIBBLON_APP_ID example.quibblon.Quibblon)
+set(QUIBBLON_VERSION 1.4.3)
+set(BONKADOO_APP_ID example.bonkadoo.Bonkadoo)
+set(BONKADOO_VERSION 1.0)
+
 # Installed directories are world-readable whatever the umask, as packages need them.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
