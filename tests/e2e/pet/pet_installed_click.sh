@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed pet, started from an unrelated folder, finds its click in the installed data
 # folder: FEED makes it look there and find the file. The file-status calls are watched with
-# strace, so no sound card is needed. Usage: pet_installed_click.sh BUILD_DIR
+# strace, so no sound card is needed. Its window's class is the application id that names its
+# menu entry, so taskbars pair the two. Usage: pet_installed_click.sh BUILD_DIR
 . "$(dirname "$0")/../lib.sh"
 . "$(dirname "$0")/petlib.sh" "$1"
 
@@ -22,12 +23,18 @@ wait_for 30 pet_painted
 pet_id=$(pet_window)
 eval "$(xdotool getwindowgeometry --shell "$pet_id")"
 
+entry=$(ls "$prefix"/share/applications/*.Quibblon.desktop)
+app_id=$(basename "$entry" .desktop)
+grep -qx "StartupWMClass=$app_id" "$entry" || fail "the menu entry names another window class"
+window_class=$(xprop -id "$pet_id" WM_CLASS)
+[[ "$window_class" == *"\"$app_id\"" ]] || fail "window class: $window_class"
+
 # A file-status call on that path that succeeded (returned 0).
 looked_up_and_found() {
-  grep -F "\"$1\"" "$trace" | grep -Eq '= 0$'
+  awk -v path="\"$1\"" 'index($0, path) && / = 0$/ { found = 1 } END { exit !found }' "$trace"
 }
 looked_up_and_missed() {
-  grep -F "\"$1\"" "$trace" | grep -q 'ENOENT'
+  awk -v path="\"$1\"" 'index($0, path) && /ENOENT/ { found = 1 } END { exit !found }' "$trace"
 }
 looked_up_and_found "$installed_click" && fail "the click was looked up before any click"
 click_window 48 144
