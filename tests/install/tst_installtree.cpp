@@ -168,6 +168,28 @@ private slots:
         QVERIFY(xml.contains(QStringLiteral("<project_license>MIT</project_license>")));
     }
 
+    // The screenshot the metadata names is kept with the sources, to be published at that address.
+    void theMetadatasScreenshotIsKeptWithTheSources_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("Quibblon") << kPetId << QStringLiteral(PROJECT_SOURCE "/pet/package/screenshots");
+        QTest::newRow("Bonkadoo") << kGameId << QStringLiteral(PROJECT_SOURCE "/game/package/screenshots");
+    }
+    void theMetadatasScreenshotIsKeptWithTheSources()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, folder);
+        QFile file(Installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        static const QRegularExpression image(QStringLiteral("<image>https://[^<]*/([^/<]+\\.png)</image>"));
+        const QRegularExpressionMatch match = image.match(QString::fromUtf8(file.readAll()));
+        QVERIFY2(match.hasMatch(), "no screenshot image");
+        const QImage screenshot(folder + QLatin1Char('/') + match.captured(1));
+        QVERIFY2(!screenshot.isNull(), qPrintable(match.captured(1)));
+        QVERIFY(screenshot.width() >= 400 && screenshot.height() >= 300);
+    }
+
     void theManualPagesRenderWithoutWarnings_data()
     {
         QTest::addColumn<QString>("page");
