@@ -28,7 +28,7 @@ if grep -E '^(E|W): ' "$work/lintian.txt"; then fail "lintian reports errors or 
 if grep -E 'hardening-' "$work/lintian.txt"; then fail "lintian finds a program not hardened"; fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in qt6-qpa-plugins libcanberra0 fonts-dejavu-core fonts-dejavu-extra libqt6widgets6; do
+for needed in libcanberra0 fonts-dejavu-core fonts-dejavu-extra libqt6gui6 libqt6widgets6; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
