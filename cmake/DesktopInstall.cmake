@@ -49,3 +49,20 @@ function(add_desktop_files appId desktopTemplate metainfoTemplate)
   install(FILES ${desktop} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endfunction()
+
+# add_windows_resources(<program> <script.rc> <art-program> <icon-file>)
+# The program's version and icon resources. The icon file from the art compiler is split into
+# icon group 1 and its one image, icon 30001, which the script names; when building for Windows
+# the script is compiled into the program.
+function(add_windows_resources program script artProgram iconFile)
+  add_windows_icon_resource(${program}_icon_resource ${artProgram} ${iconFile} 30001)
+  if(WIN32)
+    get_filename_component(stem ${iconFile} NAME_WE)
+    set(folder ${CMAKE_BINARY_DIR}/art/${artProgram}/windows)
+    target_sources(${program} PRIVATE ${script})
+    set_source_files_properties(${script} PROPERTIES
+      INCLUDE_DIRECTORIES ${folder}
+      OBJECT_DEPENDS "${folder}/${stem}.icongroup;${folder}/${stem}.iconimage")
+    add_dependencies(${program} ${program}_icon_resource)
+  endif()
+endfunction()
