@@ -7,8 +7,8 @@
 
 // The program icon at every size of the hicolor theme, drawn without blur: pixel art stays pixel
 // art. Each size takes the drawing and whole-number factor that fill most of it, with every
-// source pixel becoming a k x k block, centred on a transparent ground. A small size of its own
-// (a 16 px drawing) fills the sizes the 32 px icon cannot reach by whole steps.
+// source pixel becoming a k x k block, centred on a transparent ground. Smaller drawings of their
+// own (24 and 16 px) fill the sizes the 32 px icon cannot reach by whole steps.
 class HicolorIcons {
 public:
     static const std::vector<int>& Sizes();

@@ -209,7 +209,7 @@ private slots:
     }
 
     // Each size is one drawing enlarged by a whole number and centred: the 32 px program icon, or
-    // the 16 px drawing of it where 32 px does not fit or fits less of the size.
+    // a 24 or 16 px drawing of it where 32 px does not fit or fits less of the size.
     void theIconsAreTheArtEnlargedWithoutBlur_data()
     {
         QTest::addColumn<QString>("id");
@@ -218,17 +218,15 @@ private slots:
         QTest::addColumn<int>("factor");
         const struct {
             int size;
-            bool small;
+            const char* drawing; // the suffix of the drawing's name: its size, or none for 32 px
             int factor;
-        } steps[] = {{16, true, 1}, {22, true, 1}, {24, true, 1}, {32, false, 1},
-                     {48, true, 3}, {64, false, 2}, {128, false, 4}, {256, false, 8}};
+        } steps[] = {{16, "16", 1}, {22, "16", 1}, {24, "24", 1}, {32, "", 1},
+                     {48, "24", 2}, {64, "", 2},  {128, "", 4},  {256, "", 8}};
         for (const auto& step : steps) {
             QTest::addRow("Quibblon %d", step.size)
-                << kPetId << QStringLiteral(PET_ART "/%1.xpm").arg(step.small ? "quibblon16" : "quibblon")
-                << step.size << step.factor;
+                << kPetId << QStringLiteral(PET_ART "/quibblon%1.xpm").arg(step.drawing) << step.size << step.factor;
             QTest::addRow("Bonkadoo %d", step.size)
-                << kGameId << QStringLiteral(GAME_ART "/%1.xpm").arg(step.small ? "bonkadoo16" : "bonkadoo")
-                << step.size << step.factor;
+                << kGameId << QStringLiteral(GAME_ART "/bonkadoo%1.xpm").arg(step.drawing) << step.size << step.factor;
         }
     }
     void theIconsAreTheArtEnlargedWithoutBlur()
