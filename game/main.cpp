@@ -1,3 +1,4 @@
+#include "DesktopIdentity.h"
 #include "QtClock.h"
 #include "SeededRandomSource.h"
 #include "frmMain.h"
@@ -9,7 +10,7 @@ int main(int, char* argv[])
     // The game takes no command-line options, not even the toolkit's own.
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
-    QApplication::setApplicationName("Bonkadoo");
+    DesktopIdentity::Apply();
     QApplication::setApplicationVersion("1.00");
 
     QtClock clock;

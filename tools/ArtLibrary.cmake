@@ -66,3 +66,49 @@ function(add_art_contact_sheet)
   add_dependencies(artsheet ${targets})
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_art_contact_sheet)
+
+# add_hicolor_icons(<target> <program> <icon-name> <drawing.xpm>...)
+# Draws the program icon at every size of the hicolor theme from its drawings (the 32 px program
+# icon and smaller ones of its own), by whole-number steps without blur, into
+# ${CMAKE_BINARY_DIR}/art/<program>/hicolor/<N>x<N>/apps/<icon-name>.png, and installs them.
+function(add_hicolor_icons target program iconName)
+  set(outputDir ${CMAKE_BINARY_DIR}/art/${program}/hicolor)
+  set(drawings)
+  foreach(drawing IN LISTS ARGN)
+    get_filename_component(drawing ${drawing} ABSOLUTE)
+    list(APPEND drawings ${drawing})
+  endforeach()
+  set(outputs)
+  foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
+    list(APPEND outputs ${outputDir}/${size}x${size}/apps/${iconName}.png)
+  endforeach()
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:artc> hicolor ${outputDir} ${iconName} ${drawings}
+    DEPENDS artc ${drawings}
+    COMMENT "Drawing the ${program} icons for the hicolor theme"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+  install(DIRECTORY ${outputDir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+endfunction()
+
+# add_windows_icon_resource(<target> <program> <icon-file-name> <image-id>)
+# Splits the generated <program> icon into the files a resource script names: the icon group
+# <stem>.icongroup, whose one entry is image <image-id>, and that image, <stem>.iconimage, both in
+# ${CMAKE_BINARY_DIR}/art/<program>/windows.
+function(add_windows_icon_resource target program iconFile imageId)
+  get_filename_component(stem ${iconFile} NAME_WE)
+  set(icon ${CMAKE_BINARY_DIR}/art/${program}/${iconFile})
+  set(outputDir ${CMAKE_BINARY_DIR}/art/${program}/windows)
+  set(outputs ${outputDir}/${stem}.icongroup ${outputDir}/${stem}.iconimage)
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${outputDir}
+    COMMAND $<TARGET_FILE:artc> icon-resource ${icon} ${imageId} ${outputs}
+    DEPENDS artc ${icon}
+    COMMENT "Splitting the ${program} icon for the Windows resources"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+  add_dependencies(${target} ${program}art_files)
+endfunction()

@@ -1,7 +1,11 @@
 #include "ArtCompiler.h"
 #include "ArtError.h"
 #include "ContactSheet.h"
+#include "FileIo.h"
+#include "HicolorIcons.h"
+#include "IconResource.h"
 #include "Manifest.h"
+#include "XpmReader.h"
 
 #include <QGuiApplication>
 
@@ -13,7 +17,9 @@ namespace {
 
 constexpr const char* usage =
     "usage: artc compile <manifest> <source-dir> <recipe-folder> <output-dir>\n"
-    "       artc sheet <out.png> <title> <manifest> <output-dir> [<title> <manifest> <output-dir>]...\n";
+    "       artc sheet <out.png> <title> <manifest> <output-dir> [<title> <manifest> <output-dir>]...\n"
+    "       artc hicolor <output-dir> <icon-name> <drawing.xpm>...\n"
+    "       artc icon-resource <in.ico> <image-id> <out-group> <out-image>\n";
 
 int Compile(const std::vector<std::string>& args)
 {
@@ -40,6 +46,31 @@ int Sheet(int argc, char** argv, const std::vector<std::string>& args)
     return 0;
 }
 
+int Hicolor(const std::vector<std::string>& args)
+{
+    if (args.size() < 3)
+        throw ArtError(usage);
+    std::vector<ArtImage> drawings;
+    for (std::size_t i = 2; i < args.size(); ++i)
+        drawings.push_back(XpmReader::Read(FileIo::ReadText(args[i]), args[i]));
+    HicolorIcons::WriteAll(drawings, args[1], args[0]);
+    return 0;
+}
+
+int IconResources(const std::vector<std::string>& args)
+{
+    if (args.size() != 4)
+        throw ArtError(usage);
+    const std::string text = FileIo::ReadText(args[0]);
+    const int id = std::stoi(args[1]);
+    if (id < 1 || id > 0xFFFF)
+        throw ArtError("a resource number lies between 1 and 65535, not " + args[1]);
+    const IconResource::Parts parts = IconResource::Split(Bytes(text.begin(), text.end()), static_cast<std::uint16_t>(id));
+    FileIo::Write(args[2], parts.group);
+    FileIo::Write(args[3], parts.image);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,6 +84,10 @@ int main(int argc, char** argv)
             return Compile(args);
         if (command == "sheet")
             return Sheet(argc, argv, args);
+        if (command == "hicolor")
+            return Hicolor(args);
+        if (command == "icon-resource")
+            return IconResources(args);
         throw ArtError(usage);
     } catch (const std::exception& error) {
         std::cerr << "artc: error: " << error.what() << "\n";

@@ -1,4 +1,5 @@
 #include "CanberraSoundPlayer.h"
+#include "DesktopIdentity.h"
 #include "frmMain.h"
 #include "sim/ClockRandomSource.h"
 
@@ -15,7 +16,7 @@ int main(int argc, char* argv[])
             qputenv(name, "1");
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("QUIBBLON"));
+    DesktopIdentity::Apply();
     QApplication::setOrganizationName(QStringLiteral("QUIBBLON"));
     // The pet window is a tool window (no taskbar button); the program ends on its own terms.
     QApplication::setQuitOnLastWindowClosed(false);

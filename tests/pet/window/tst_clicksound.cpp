@@ -17,19 +17,32 @@ void WriteFile(const QString& path)
 
 } // namespace
 
-// "click.wav" is looked up at every click: the current directory first, then beside the program.
+// "click.wav" is looked up at every click: the current directory first, then beside the program,
+// then the installed data folder found from the program's folder.
 class ClickSoundTest : public QObject {
     Q_OBJECT
 
     QString startFolder = QDir::currentPath();
     QString besideProgram;
+    // Where an installed program keeps its data: games/../share/quibblon, as installed by default.
+    QString dataFolder;
+    QString inDataFolder;
 
 private slots:
-    void init() { besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/click.wav"); }
+    void init()
+    {
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        besideProgram = programFolder + QStringLiteral("/click.wav");
+        dataFolder = QDir::cleanPath(programFolder + QStringLiteral("/../share/quibblon"));
+        inDataFolder = dataFolder + QStringLiteral("/click.wav");
+        QVERIFY(QDir().mkpath(dataFolder));
+    }
     void cleanup()
     {
         QDir::setCurrent(startFolder);
         QFile::remove(besideProgram);
+        QFile::remove(inDataFolder);
+        QDir().rmpath(dataFolder);
     }
 
     void theCurrentDirectoryComesFirst()
@@ -47,6 +60,36 @@ private slots:
         WriteFile(besideProgram);
         QDir::setCurrent(folder.path());
         QCOMPARE(ClickSoundFile::Find(), QFileInfo(besideProgram).absoluteFilePath());
+    }
+
+    void theInstalledDataFolderComesLast()
+    {
+        QTemporaryDir folder;
+        WriteFile(inDataFolder);
+        QDir::setCurrent(folder.path());
+        QCOMPARE(ClickSoundFile::Find(), inDataFolder);
+        WriteFile(besideProgram);
+        QCOMPARE(ClickSoundFile::Find(), QFileInfo(besideProgram).absoluteFilePath());
+    }
+
+    // A player that cannot play one file goes on to the next, so every existing file is listed.
+    void everyExistingFileIsACandidateInLookupOrder()
+    {
+        QTemporaryDir folder;
+        const QString inCurrent = QFileInfo(folder.filePath(QStringLiteral("click.wav"))).absoluteFilePath();
+        WriteFile(inCurrent);
+        WriteFile(besideProgram);
+        WriteFile(inDataFolder);
+        QDir::setCurrent(folder.path());
+        QCOMPARE(ClickSoundFile::Candidates(),
+                 (QStringList{inCurrent, QFileInfo(besideProgram).absoluteFilePath(), inDataFolder}));
+    }
+
+    void aFolderThatIsLookedInTwiceGivesItsFileOnce()
+    {
+        WriteFile(besideProgram);
+        QDir::setCurrent(QCoreApplication::applicationDirPath());
+        QCOMPARE(ClickSoundFile::Candidates(), QStringList{QFileInfo(besideProgram).absoluteFilePath()});
     }
 
     void theFileIsLookedUpAfreshAtEveryClick()
