@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArtStore.h"
+#include "DesktopPlatform.h"
 #include "PetTrayIcon.h"
 #include "SystemCloseRequest.h"
 #include "TrayGuard.h"
@@ -65,6 +66,7 @@ public:
     void PopupMenu();
 
     sim::PetSim& Sim() { return petSim; }
+    DesktopPlatform::Kind Desktop() const { return desktop; }
     const TrayGuard& Guard() const { return trayGuard; }
     const PetTrayIcon& Tray() const { return trayIcon; }
     bool IsAlwaysOnTop() const;
@@ -145,6 +147,7 @@ private:
     void BuildMenu();
     void BuildGdiPictures();
     void ShapeToEllipse(QWidget& widget);
+    void FollowDesktop();
 
     PictureBox* NewRoundButton(const QRect& place, const char* tip, ArtStore::Picture released);
     void ShowWhileLeftButton(PictureBox& button, Qt::MouseButton mouseButton, ArtStore::Picture picture);
@@ -168,6 +171,7 @@ private:
 
     SoundPlayer& sound;
     sim::RandomSource& random;
+    DesktopPlatform::Kind desktop = DesktopPlatform::Current();
     ArtStore art;
     gdi::Gdi drawingLayer;
     gdi::Surface stageSurface;

@@ -1,4 +1,5 @@
 #include "CanberraSoundPlayer.h"
+#include "DesktopPlatform.h"
 #include "frmMain.h"
 #include "sim/ClockRandomSource.h"
 
@@ -14,7 +15,9 @@ int main(int argc, char* argv[])
         if (!qEnvironmentVariableIsSet(name))
             qputenv(name, "1");
     }
+    DesktopPlatform::Choice platform;
     QApplication app(argc, argv);
+    platform.Forget();
     QApplication::setApplicationName(QStringLiteral("QUIBBLON"));
     QApplication::setOrganizationName(QStringLiteral("QUIBBLON"));
     // The pet window is a tool window (no taskbar button); the program ends on its own terms.
