@@ -4,9 +4,10 @@
 #include <QMenu>
 #include <QTimer>
 
-DBusMenu::DBusMenu(QMenu& shownMenu, QObject* parent)
+DBusMenu::DBusMenu(QMenu& shownMenu, ChoiceHandler choiceHandler, QObject* parent)
     : QObject(parent)
     , menu(&shownMenu)
+    , chosen(std::move(choiceHandler))
 {
     DBusTray::RegisterTypes();
     for (QAction* action : Items())
@@ -117,9 +118,9 @@ void DBusMenu::Event(int id, const QString& eventId, const QDBusVariant&, uint)
     if (action == nullptr || eventId != QLatin1String("clicked") || !action->isEnabled())
         return;
     // The item may open a modal box: the tray's call is answered first.
-    QTimer::singleShot(0, this, [this, chosen = QPointer<QAction>(action)] {
-        if (chosen != nullptr)
-            emit ItemChosen(chosen);
+    QTimer::singleShot(0, this, [this, item = QPointer<QAction>(action)] {
+        if (item != nullptr && chosen)
+            chosen(item);
     });
 }
 

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 
@@ -21,7 +23,10 @@ class DBusMenu : public QObject {
     Q_PROPERTY(QStringList IconThemePath READ IconThemePath)
 
 public:
-    explicit DBusMenu(QMenu& menu, QObject* parent = nullptr);
+    // Told of an item chosen in the tray, once the tray's call has been answered.
+    using ChoiceHandler = std::function<void(QAction* item)>;
+
+    DBusMenu(QMenu& menu, ChoiceHandler chosen, QObject* parent = nullptr);
 
     uint Version() const { return 3; }
     QString TextDirection() const { return QStringLiteral("ltr"); }
@@ -48,9 +53,6 @@ signals:
                                              const DBusTray::MenuItemRemovedPropertiesList& removedProperties);
     Q_SCRIPTABLE void ItemActivationRequested(int id, uint timestamp);
 
-    // An item was clicked in the tray's menu; emitted after the D-Bus call has been answered.
-    void ItemChosen(QAction* action);
-
 private:
     QList<QAction*> Items() const;
     QAction* ItemAction(int id) const;
@@ -60,5 +62,8 @@ private:
     void Action_Changed();
 
     QPointer<QMenu> menu;
+    // Not a signal: every signal of an exported object is offered to D-Bus, which has no type
+    // for it.
+    ChoiceHandler chosen;
     uint revision = 1;
 };

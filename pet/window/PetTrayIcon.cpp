@@ -28,10 +28,11 @@ void PetTrayIcon::Add(const QIcon& icon, QMenu* exportedMenu)
     programIcon = icon;
     menu = exportedMenu;
     if (menu != nullptr) {
-        notifierItem = std::make_unique<StatusNotifierItem>(programIcon, Tip(), *menu);
-        connect(notifierItem.get(), &StatusNotifierItem::Notified, this, &PetTrayIcon::Notified);
-        connect(&notifierItem->ExportedMenu(), &DBusMenu::ItemChosen, this, &PetTrayIcon::MenuItemChosen);
-        connect(notifierItem.get(), &StatusNotifierItem::ShownChanged, this, &PetTrayIcon::ChooseTray);
+        notifierItem = std::make_unique<StatusNotifierItem>(
+            programIcon, Tip(), *menu,
+            StatusNotifierItem::Handlers{[this](std::int32_t message) { emit Notified(message); },
+                                         [this](QAction* item) { emit MenuItemChosen(item); },
+                                         [this](bool) { ChooseTray(); }});
     }
     ChooseTray();
 }

@@ -16,11 +16,13 @@ const QString menuPath = QStringLiteral("/MenuBar");
 
 } // namespace
 
-StatusNotifierItem::StatusNotifierItem(const QIcon& icon, const QString& toolTip, QMenu& menu, QObject* parent)
+StatusNotifierItem::StatusNotifierItem(const QIcon& icon, const QString& toolTip, QMenu& menu, Handlers itemHandlers,
+                                       QObject* parent)
     : QObject(parent)
+    , handlers(std::move(itemHandlers))
     , pictures(DBusTray::PixmapsOf(icon))
     , tip(toolTip)
-    , dbusMenu(menu)
+    , dbusMenu(menu, handlers.menuItemChosen)
 {
     DBusTray::RegisterTypes();
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -65,26 +67,31 @@ void StatusNotifierItem::RegisterWithWatcher()
     auto* pending = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* done) {
         done->deleteLater();
-        const bool nowShown = !done->isError();
-        if (nowShown == shown)
-            return;
-        shown = nowShown;
-        emit ShownChanged(shown);
+        SetShown(!done->isError());
     });
 }
 
 void StatusNotifierItem::Watcher_Unregistered()
 {
-    if (!shown)
+    SetShown(false);
+}
+
+void StatusNotifierItem::SetShown(bool nowShown)
+{
+    if (nowShown == shown)
         return;
-    shown = false;
-    emit ShownChanged(false);
+    shown = nowShown;
+    if (handlers.shownChanged)
+        handlers.shownChanged(shown);
 }
 
 void StatusNotifierItem::NotifyLater(std::int32_t message)
 {
     // Acting may raise a window or open a menu: the tray's call is answered first.
-    QTimer::singleShot(0, this, [this, message] { emit Notified(message); });
+    QTimer::singleShot(0, this, [this, message] {
+        if (handlers.notified)
+            handlers.notified(message);
+    });
 }
 
 // Trays send Activate for a left click and have no double click: it stands for the double click

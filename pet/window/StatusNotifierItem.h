@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 
 class QMenu;
 
@@ -38,8 +39,19 @@ class StatusNotifierItem : public QObject {
 public:
     static constexpr const char* kWatcherService = "org.kde.StatusNotifierWatcher";
 
+    // What the tray asks for reaches the owner through these, not through signals: every signal
+    // of an exported object is offered to D-Bus, which has no type for them.
+    struct Handlers {
+        // A request as the classic mouse message number, once the tray's call has been answered.
+        std::function<void(std::int32_t message)> notified;
+        DBusMenu::ChoiceHandler menuItemChosen;
+        // Whether a watcher shows the icon changed.
+        std::function<void(bool shown)> shownChanged;
+    };
+
     // Exports the item on the session bus; Exported() tells whether there is one to export to.
-    StatusNotifierItem(const QIcon& icon, const QString& tip, QMenu& menu, QObject* parent = nullptr);
+    StatusNotifierItem(const QIcon& icon, const QString& tip, QMenu& menu, Handlers handlers,
+                       QObject* parent = nullptr);
     ~StatusNotifierItem() override;
 
     bool Exported() const { return exported; }
@@ -78,17 +90,14 @@ signals:
     Q_SCRIPTABLE void NewToolTip();
     Q_SCRIPTABLE void NewStatus(const QString& status);
 
-    // What the tray asked for, as the classic mouse message numbers; emitted after the call
-    // has been answered.
-    void Notified(std::int32_t message);
-    // Whether a watcher shows the icon changed.
-    void ShownChanged(bool shown);
-
 private:
     void RegisterWithWatcher();
     void Watcher_Unregistered();
     void NotifyLater(std::int32_t message);
 
+    void SetShown(bool nowShown);
+
+    Handlers handlers;
     DBusTray::PixmapList pictures;
     QString tip;
     DBusMenu dbusMenu;
