@@ -66,10 +66,11 @@ int WholePixels(float value)
 
 } // namespace
 
-frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource)
+frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource, DesktopPlatform::Kind shownOn)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     , sound(clickSound)
     , random(randomSource)
+    , desktop(shownOn)
     , stageSurface(WindowLayout::kStage.width(), WindowLayout::kStage.height(), gdi::PixelFormat::Colour,
                    PetColours::kStage)
     , bubbleSurface(WindowLayout::kBubble.width(), WindowLayout::kBubble.height(), gdi::PixelFormat::Colour,
@@ -108,8 +109,10 @@ frmMain::~frmMain() = default;
 // the face colour on Wayland), the window is translucent and paints that outside transparent.
 void frmMain::FollowDesktop()
 {
-    if (DesktopPlatform::NeedsTransparentOutside(desktop))
+    if (DesktopPlatform::NeedsTransparentOutside(desktop)) {
         setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
     // Qt makes a tool window without a parent transient for an unmapped window of its own, and
     // weston's XWayland window manager never shows a window whose parent is unmapped. The
     // taskbar states keep the plain window out of taskbars just as well.

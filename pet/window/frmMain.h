@@ -50,7 +50,9 @@ public:
     };
     using LoadObserver = std::function<void(LoadStep step, int index)>;
 
-    frmMain(SoundPlayer& sound, sim::RandomSource& random);
+    // `desktop`: what the window is shown on; tests name one, the program takes the current.
+    frmMain(SoundPlayer& sound, sim::RandomSource& random,
+            DesktopPlatform::Kind desktop = DesktopPlatform::Current());
     ~frmMain() override;
 
     // The start-up, run once before the window first shows; `observer` sees each step.
@@ -171,7 +173,7 @@ private:
 
     SoundPlayer& sound;
     sim::RandomSource& random;
-    DesktopPlatform::Kind desktop = DesktopPlatform::Current();
+    DesktopPlatform::Kind desktop;
     ArtStore art;
     gdi::Gdi drawingLayer;
     gdi::Surface stageSurface;
