@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QStyle>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -137,6 +138,20 @@ inline QPalette Dark()
     dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
     dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
     return dark;
+}
+
+// A data column "palette" with a row for each scheme.
+inline void SchemeRows()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light scheme") << Light();
+    QTest::newRow("dark scheme") << Dark();
+}
+
+// The scheme every window made from now on shows in.
+inline void Apply(const QPalette& palette)
+{
+    QApplication::setPalette(palette);
 }
 
 } // namespace TextContrast

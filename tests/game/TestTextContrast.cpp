@@ -17,14 +17,12 @@ class TestTextContrast : public QObject {
 private slots:
     void everyShownTextIsReadable_data()
     {
-        QTest::addColumn<QPalette>("palette");
-        QTest::newRow("light scheme") << TextContrast::Light();
-        QTest::newRow("dark scheme") << TextContrast::Dark();
+        TextContrast::SchemeRows();
     }
     void everyShownTextIsReadable()
     {
         QFETCH(QPalette, palette);
-        QApplication::setPalette(palette);
+        TextContrast::Apply(palette);
         FakeClock clock{36000.25};
         ScriptedRandomSource random;
         frmMain window{clock, random};

@@ -45,14 +45,12 @@ private slots:
 
     void aboutBoxTextsAreReadable_data()
     {
-        QTest::addColumn<QPalette>("palette");
-        QTest::newRow("light scheme") << TextContrast::Light();
-        QTest::newRow("dark scheme") << TextContrast::Dark();
+        TextContrast::SchemeRows();
     }
     void aboutBoxTextsAreReadable()
     {
         QFETCH(QPalette, palette);
-        QApplication::setPalette(palette);
+        TextContrast::Apply(palette);
         frmAbout box;
         box.setLinkOpener([](const QString&) {});
         box.show();
@@ -80,7 +78,7 @@ private slots:
     void hoorayBoxIsReadable()
     {
         QFETCH(QPalette, palette);
-        QApplication::setPalette(palette);
+        TextContrast::Apply(palette);
         frmAbout box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
