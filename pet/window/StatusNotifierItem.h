@@ -49,16 +49,13 @@ public:
         std::function<void(bool shown)> shownChanged;
     };
 
-    // Exports the item on the session bus; Exported() tells whether there is one to export to.
+    // Exports the item on the session bus, when there is one.
     StatusNotifierItem(const QIcon& icon, const QString& tip, QMenu& menu, Handlers handlers,
                        QObject* parent = nullptr);
     ~StatusNotifierItem() override;
 
-    bool Exported() const { return exported; }
     // A watcher is on the bus and has been asked to show the icon.
     bool Shown() const { return shown; }
-    QString ServiceName() const { return serviceName; }
-    DBusMenu& ExportedMenu() { return dbusMenu; }
 
     QString Category() const { return QStringLiteral("ApplicationStatus"); }
     QString Id() const { return QStringLiteral("quibblon"); }

@@ -68,7 +68,6 @@ public:
     void PopupMenu();
 
     sim::PetSim& Sim() { return petSim; }
-    DesktopPlatform::Kind Desktop() const { return desktop; }
     const TrayGuard& Guard() const { return trayGuard; }
     const PetTrayIcon& Tray() const { return trayIcon; }
     bool IsAlwaysOnTop() const;
