@@ -2,7 +2,7 @@
 # A StatusNotifier tray that comes up after the pet still gets its icon; the icon exports the
 # popup menu (three items, the check mark's state), choosing "Always on top" through D-Bus
 # toggles it, Activate raises the pet, and while the about box chosen from that menu is open,
-# further tray requests do nothing.
+# further tray requests do nothing. The pet prints nothing meanwhile.
 . "$(dirname "$0")/../lib.sh"
 . "$(dirname "$0")/petlib.sh" "$1"
 watcher_program=$pet_build/tests/e2e/pet/sni_watcher
@@ -12,7 +12,15 @@ export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<< "$bus_info")
 e2e_pids+=("$(sed -n 2p <<< "$bus_info")")
 
 start_display wm
-start_pet
+# As in any login session; without it Qt notes where it puts its runtime files instead.
+export XDG_RUNTIME_DIR=$pet_temp/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The pet as start_pet starts it, with what it prints kept.
+start_background bash -c 'cd "$1" && exec "$2" 2> "$3"' start_pet "$pet_temp/cwd" "$pet_program" "$pet_temp/stderr"
+pet_pid=$last_pid
+wait_for 20 pet_painted
+pet_id=$(pet_window)
+eval "$(xdotool getwindowgeometry --shell "$pet_id")"
 above() { xprop -id "$pet_id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 
 start_background bash -c 'exec "$1" > "$2"' watcher "$watcher_program" "$pet_temp/watcher.out"
@@ -60,4 +68,5 @@ choose 1
 layout >/dev/null
 check_state 0 || fail "a tray request acted while the about box was open"
 ! above || fail "a tray request made the window topmost while the about box was open"
+[ ! -s "$pet_temp/stderr" ] || fail "the pet printed: $(cat "$pet_temp/stderr")"
 echo "ok: a StatusNotifier tray shows the pet's icon with its menu, toggles and raises"
