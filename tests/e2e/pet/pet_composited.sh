@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # On an X desktop with a compositing manager the pet is still the egg, the desktop showing at
 # the corners of its rectangle, whether the compositor was there first, came later or went away.
+# The compositor is xcompmgr, or picom with "picom" after the build tree.
 . "$(dirname "$0")/../lib.sh"
 . "$(dirname "$0")/petlib.sh" "$1"
 
@@ -10,9 +11,15 @@ hsetroot -solid '#204060' >/dev/null
 desktop=32,64,96
 wait_for 10 test "$(pixel_at 5 5)" = "$desktop"
 
-compositor_up() { xdotool search --name '^xcompmgr$' >/dev/null; }
+# The compositing manager owns the screen's _NET_WM_CM_S0 selection through a window named after it.
+manager=${2:-xcompmgr}
+compositor_up() { xdotool search --name "^$manager\$" >/dev/null; }
 start_compositor() {
-  start_background xcompmgr
+  if [ "$manager" = picom ]; then
+    start_background picom --backend xrender --config /dev/null
+  else
+    start_background xcompmgr
+  fi
   compositor=$last_pid
   wait_for 10 compositor_up
 }
