@@ -49,6 +49,9 @@ xdotool mouseup 1
 near() { [ $(($1 > $2 ? $1 - $2 : $2 - $1)) -le 20 ]; }
 moved() { pet_place && near "$X" 200 && near "$Y" 150; }
 wait_for 10 moved
+# The compositor may still be catching up with the last movements: wait until it has.
+settled() { local was="$X $Y"; pet_place && [ "$X $Y" = "$was" ]; }
+wait_for 10 settled
 screenshot "$pet_shots/pet-wayland-$mode-dragged.png"
 
 for corner in "1 1" "138 1" "1 168" "138 168"; do
@@ -62,7 +65,7 @@ pixel=$(pixel_at $((X + 70)) $((Y + 3)))
 # A right click opens the menu on the body; in a corner it goes to the desktop and opens nothing.
 # A menu opens at the mouse and extends right and down: the corner's would cover the first area,
 # the body's the second. The body's click comes second, and its menu shows that both were handled.
-corner_area() { import -window root -crop "30x10+$((X + 20))+$((Y + 8))" +repage -depth 8 "$1"; }
+corner_area() { import -window root -crop "14x4+$((X + 6))+$((Y + 5))" +repage -depth 8 "$1"; }
 body_area() { import -window root -crop "40x12+$((X + 90))+$((Y + 34))" +repage -depth 8 "$1"; }
 differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" != 0 ]; }
 body_menu_shown() { body_area "$pet_temp/body-now.png" && differs "$pet_temp/body.png" "$pet_temp/body-now.png"; }
