@@ -29,6 +29,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
+        // Kept for a look: the window in the scheme.
+        window.grab().save(QStringLiteral("game-%1.png")
+                               .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
         int measured = 0;
         for (QWidget* control : window.findChildren<QWidget*>()) {
             const bool text = qobject_cast<QLabel*>(control) != nullptr || qobject_cast<QAbstractButton*>(control) != nullptr;

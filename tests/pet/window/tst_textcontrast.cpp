@@ -61,6 +61,9 @@ private slots:
         QTest::mouseClick(patch, Qt::LeftButton);
         QTest::mouseClick(patch, Qt::LeftButton);
 
+        // Kept for a look: the box in the scheme, extras revealed.
+        box.grab().save(QStringLiteral(PET_WINDOW_GRAB_DIR "/about-%1.png")
+                            .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
         std::map<QString, double> contrasts = ShownTexts(box);
         for (const char* name : {"lblTitle", "lblVersion", "lblDescription", "lblDisclaimer", "lblZibble", "cmdOK",
                                  "btnHidden", "lblLink(0)", "lblLink(3)"})
