@@ -68,8 +68,8 @@ void PetTrayIcon::ChooseTray()
 
 void PetTrayIcon::AddClassicIcon()
 {
-    // Wayland has no classic tray.
-    if (classicIcon != nullptr || QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    // Classic trays live on X; elsewhere Qt's icon only warns that it cannot reach one.
+    if (classicIcon != nullptr || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     classicIcon = std::make_unique<QSystemTrayIcon>(programIcon);
     classicIcon->setToolTip(Tip());

@@ -32,9 +32,6 @@ public:
     void Add(const QIcon& icon, QMenu* menu = nullptr);
     void Remove();
     bool IsAdded() const { return added; }
-    // Which kind of tray has the icon at the moment.
-    bool OnStatusNotifierTray() const;
-    bool OnXEmbedTray() const { return classicIcon != nullptr; }
 
 signals:
     void Notified(std::int32_t message);
@@ -43,6 +40,7 @@ signals:
 
 private:
     void Icon_Activated(QSystemTrayIcon::ActivationReason reason);
+    bool OnStatusNotifierTray() const;
     void ChooseTray();
     void AddClassicIcon();
     void RemoveClassicIcon();
