@@ -114,8 +114,9 @@ void frmMain::FollowDesktop()
         setAttribute(Qt::WA_OpaquePaintEvent, false);
     }
     // Qt makes a tool window without a parent transient for an unmapped window of its own, and
-    // weston's XWayland window manager never shows a window whose parent is unmapped. The
-    // taskbar states keep the plain window out of taskbars just as well.
+    // weston's XWayland window manager mostly leaves a window with an unmapped parent unshown;
+    // nor does it honour a tool window's place. The taskbar states keep the plain window out of
+    // taskbars just as well.
     if (desktop == DesktopPlatform::Kind::XWayland)
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 }
