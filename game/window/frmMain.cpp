@@ -48,6 +48,15 @@ void ShowValueStyle(QLabel* label)
     label->setPalette(palette);
 }
 
+// The captions lie on the cream panel of the background picture, whatever the colour scheme:
+// their text is fixed too, or a dark scheme's near-white text vanishes into the panel.
+void ShowOnPanel(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+}
+
 void ShowOpaque(QLabel* label)
 {
     label->setAutoFillBackground(true);
@@ -106,8 +115,10 @@ void frmMain::SetUpControls()
     ShowValueStyle(Label1);
     Label2->setObjectName("Label2");
     PlaceLabel(Label2, FormLayout::label2, DefaultFont());
+    ShowOnPanel(Label2);
     Label3->setObjectName("Label3");
     PlaceLabel(Label3, FormLayout::label3, DefaultFont());
+    ShowOnPanel(Label3);
     Label4->setObjectName("Label4");
     PlaceLabel(Label4, FormLayout::label4, valueFont);
     ShowValueStyle(Label4);

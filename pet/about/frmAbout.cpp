@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "ClickLabel.h"
+#include "ReadableColour.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -28,8 +29,10 @@ const QString authorMail = QStringLiteral("mailto:author@quibblon.example");
 
 const char* const tagProperty = "Tag";
 
-const QColor linkColour{0, 0, 255};
-const QColor pressedLinkColour{255, 0, 0};
+// The links' blue and, while pressed, red; where the colour scheme's background would swallow
+// them, the nearest shade that stays readable.
+const QColor designedLinkColour{0, 0, 255};
+const QColor designedPressedLinkColour{255, 0, 0};
 
 // The box was drawn in twips at 96 dots per inch; our widgets are placed in logical pixels.
 constexpr int twipsPerPixel = 15;
@@ -122,6 +125,8 @@ frmAbout::frmAbout(QWidget* owner)
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , openLink(OpenWithDesktop)
     , showMessage(ShowMessageBox)
+    , linkColour(ReadableColour::Against(designedLinkColour, palette().color(QPalette::Window)))
+    , pressedLinkColour(ReadableColour::Against(designedPressedLinkColour, palette().color(QPalette::Window)))
 {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(Twips(0, 0, 5730, 3555).size());
@@ -169,8 +174,9 @@ void frmAbout::BuildIcon()
 
 void frmAbout::BuildLabels()
 {
+    // Title, description and credit were black on the window's own background: they take the
+    // colour scheme's text colour, which is black on a light scheme and readable on a dark one.
     lblTitle = MakeCourierLabel(this, QStringLiteral("lblTitle"), Twips(1050, 240, 3885, 480));
-    SetForeColor(lblTitle, Qt::black);
 
     lblVersion = MakeCourierLabel(this, QStringLiteral("lblVersion"), Twips(1050, 780, 3885, 225));
 
@@ -179,13 +185,11 @@ void frmAbout::BuildLabels()
     struckThrough.setStrikeOut(true);
     lblDescription->setFont(struckThrough);
     lblDescription->setText(QStringLiteral("NIBBET IS OUR NICE FRIEND"));
-    SetForeColor(lblDescription, Qt::black);
 
     lblDisclaimer = MakeCourierLabel(this, QStringLiteral("lblDisclaimer"), Twips(255, 2625, 3870, 825));
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setText(
         QStringLiteral("QUIBBLON by the Quibblon team. Say hello in the chat channel #quibblon!"));
-    SetForeColor(lblDisclaimer, Qt::black);
 }
 
 void frmAbout::BuildLinks()
@@ -249,7 +253,9 @@ void frmAbout::BuildExtras()
     lblZibble->setWordWrap(true);
     lblZibble->setText(joke);
     lblZibble->setToolTip(joke);
+    // Its background is always white, so its text is always black.
     SetBackColor(lblZibble, Qt::white);
+    SetForeColor(lblZibble, Qt::black);
     lblZibble->hide();
 }
 

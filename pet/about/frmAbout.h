@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 
 #include <array>
@@ -49,6 +50,8 @@ private:
 
     LinkOpener openLink;
     MessageShower showMessage;
+    QColor linkColour;
+    QColor pressedLinkColour;
 
     ClickLabel* picIcon = nullptr;
     ClickLabel* picHidden = nullptr;

@@ -21,3 +21,12 @@ void TrayGuard::Notify(std::int32_t message)
     }
     busy = false;
 }
+
+void TrayGuard::ChooseMenuItem(const std::function<void()>& item)
+{
+    if (busy)
+        return;
+    busy = true;
+    item();
+    busy = false;
+}

@@ -23,6 +23,10 @@ public:
     explicit TrayGuard(Actions actions);
 
     void Notify(std::int32_t message);
+    // An item chosen in a tray's own copy of the menu (a StatusNotifier tray shows the menu
+    // itself): it runs as if chosen from the popup menu the guard opened, and not at all while
+    // another request is being acted on.
+    void ChooseMenuItem(const std::function<void()>& item);
 
     std::int32_t LastMessage() const { return lastMessage; }
     bool Busy() const { return busy; }

@@ -6,6 +6,7 @@
 #include "ProgramEnd.h"
 #include "SoundPlayer.h"
 #include "SpeakLabel.h"
+#include "TaskbarStates.h"
 #include "WindowLayout.h"
 
 #ifdef QUIBBLON_HAS_ABOUT
@@ -65,10 +66,11 @@ int WholePixels(float value)
 
 } // namespace
 
-frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource)
+frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource, DesktopPlatform::Kind shownOn)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     , sound(clickSound)
     , random(randomSource)
+    , desktop(shownOn)
     , stageSurface(WindowLayout::kStage.width(), WindowLayout::kStage.height(), gdi::PixelFormat::Colour,
                    PetColours::kStage)
     , bubbleSurface(WindowLayout::kBubble.width(), WindowLayout::kBubble.height(), gdi::PixelFormat::Colour,
@@ -79,6 +81,7 @@ frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource)
     setWindowTitle(QStringLiteral("QUIBBLON"));
     setWindowIcon(art.ProgramIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
+    FollowDesktop();
     // The designed client size; the start-up gives the window the size of its face picture.
     resize(WindowLayout::Pixels(4050), WindowLayout::Pixels(4155));
 
@@ -95,10 +98,28 @@ frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource)
     connect(&Timer1, &QTimer::timeout, this, [this] { petSim.Timer1_Timer(); });
     connect(&Timer2, &QTimer::timeout, this, [this] { petSim.Timer2_Timer(); });
     connect(&trayIcon, &PetTrayIcon::Notified, this, &frmMain::TrayIcon_Notified);
+    connect(&trayIcon, &PetTrayIcon::MenuItemChosen, this,
+            [this](QAction* item) { trayGuard.ChooseMenuItem([item] { item->trigger(); }); });
     QCoreApplication::instance()->installNativeEventFilter(&systemClose);
 }
 
 frmMain::~frmMain() = default;
+
+// Where the window's shape alone leaves the outside of the egg painted (black under XWayland,
+// the face colour on Wayland), the window is translucent and paints that outside transparent.
+void frmMain::FollowDesktop()
+{
+    if (DesktopPlatform::NeedsTransparentOutside(desktop)) {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+    // Qt makes a tool window without a parent transient for an unmapped window of its own, and
+    // weston's XWayland window manager mostly leaves a window with an unmapped parent unshown;
+    // nor does it honour a tool window's place. The taskbar states keep the plain window out of
+    // taskbars just as well.
+    if (desktop == DesktopPlatform::Kind::XWayland)
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+}
 
 void frmMain::BuildGdiPictures()
 {
@@ -208,6 +229,9 @@ void frmMain::BuildMenu()
     connect(mnuAlwaysOnTop, &QAction::triggered, this, &frmMain::ApplyAlwaysOnTop);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    // Wayland lets no client keep itself above others: the item shows it cannot, rather than a
+    // check mark that does nothing. The stored choice is kept for the next run on X.
+    mnuAlwaysOnTop->setEnabled(DesktopPlatform::CanStayOnTop(desktop));
 }
 
 void frmMain::Load(LoadObserver observer)
@@ -233,10 +257,10 @@ void frmMain::Load(LoadObserver observer)
     step(LoadStep::SeedRandom);
     petSim.LoadPhrases();
     step(LoadStep::LoadPhrases);
-    if (AlwaysOnTopSetting::Read())
+    if (AlwaysOnTopSetting::Read() && mnuAlwaysOnTop->isEnabled())
         mnuAlwaysOnTop_Click();
     step(LoadStep::AlwaysOnTop);
-    trayIcon.Add(art.ProgramIcon());
+    trayIcon.Add(art.ProgramIcon(), mnuSystemTray);
     step(LoadStep::TrayIcon);
     // The clocks run from the moment the window handles events.
     QTimer::singleShot(0, this, &frmMain::StartClocks);
@@ -250,6 +274,8 @@ void frmMain::ShowCentred()
         frame.moveCenter(screen->geometry().center());
         move(frame.topLeft());
     }
+    if (DesktopPlatform::HasX11Window(desktop))
+        TaskbarStates::SkipTaskbarAndPager(*this);
     show();
 }
 
@@ -304,7 +330,9 @@ void frmMain::TrayIcon_Notified(std::int32_t message)
 void frmMain::RaiseAndFocus()
 {
     raise();
-    activateWindow();
+    // Wayland hands the focus out itself and would only log that it cannot.
+    if (desktop != DesktopPlatform::Kind::Wayland)
+        activateWindow();
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -363,7 +391,8 @@ void frmMain::Form_QueryUnload()
 {
     unloaded = true;
     trayIcon.Remove();
-    AlwaysOnTopSetting::Save(mnuAlwaysOnTop->isChecked());
+    if (mnuAlwaysOnTop->isEnabled())
+        AlwaysOnTopSetting::Save(mnuAlwaysOnTop->isChecked());
     Timer1.stop();
     Timer2.stop();
 }
@@ -373,6 +402,12 @@ void frmMain::Form_QueryUnload()
 void frmMain::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (testAttribute(Qt::WA_TranslucentBackground)) {
+        // Everything outside the egg is see-through; the egg is exactly the window's shape.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect(), Qt::transparent);
+        painter.setClipRegion(mask().isEmpty() ? QRegion(rect()) : mask());
+    }
     painter.fillRect(rect(), palette().color(QPalette::Base));
     painter.drawPixmap(0, 0, art.Pixmap(Picture::Face));
 }

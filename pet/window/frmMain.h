@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArtStore.h"
+#include "DesktopPlatform.h"
 #include "PetTrayIcon.h"
 #include "SystemCloseRequest.h"
 #include "TrayGuard.h"
@@ -49,7 +50,9 @@ public:
     };
     using LoadObserver = std::function<void(LoadStep step, int index)>;
 
-    frmMain(SoundPlayer& sound, sim::RandomSource& random);
+    // `desktop`: what the window is shown on; tests name one, the program takes the current.
+    frmMain(SoundPlayer& sound, sim::RandomSource& random,
+            DesktopPlatform::Kind desktop = DesktopPlatform::Current());
     ~frmMain() override;
 
     // The start-up, run once before the window first shows; `observer` sees each step.
@@ -145,6 +148,7 @@ private:
     void BuildMenu();
     void BuildGdiPictures();
     void ShapeToEllipse(QWidget& widget);
+    void FollowDesktop();
 
     PictureBox* NewRoundButton(const QRect& place, const char* tip, ArtStore::Picture released);
     void ShowWhileLeftButton(PictureBox& button, Qt::MouseButton mouseButton, ArtStore::Picture picture);
@@ -168,6 +172,7 @@ private:
 
     SoundPlayer& sound;
     sim::RandomSource& random;
+    DesktopPlatform::Kind desktop;
     ArtStore art;
     gdi::Gdi drawingLayer;
     gdi::Surface stageSurface;

@@ -1,5 +1,6 @@
 #include "CanberraSoundPlayer.h"
 #include "DesktopIdentity.h"
+#include "DesktopPlatform.h"
 #include "frmMain.h"
 #include "sim/ClockRandomSource.h"
 
@@ -15,7 +16,9 @@ int main(int argc, char* argv[])
         if (!qEnvironmentVariableIsSet(name))
             qputenv(name, "1");
     }
+    DesktopPlatform::Choice platform;
     QApplication app(argc, argv);
+    platform.Forget();
     DesktopIdentity::Apply();
     QApplication::setOrganizationName(QStringLiteral("QUIBBLON"));
     // The pet window is a tool window (no taskbar button); the program ends on its own terms.

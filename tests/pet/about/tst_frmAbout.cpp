@@ -1,3 +1,4 @@
+#include "ReadableColour.h"
 #include "frmAbout.h"
 
 #include <QApplication>
@@ -15,7 +16,15 @@
 namespace {
 
 const QColor blue{0, 0, 255};
-const QColor red{255, 0, 0};
+// Full red is too light on a light window to read (3.5:1 on the offscreen platform's grey): a
+// pressed link takes the darker red that reaches 4.5:1 against the box's background.
+QColor PressedRed()
+{
+    const QColor red = ReadableColour::Against(QColor(255, 0, 0), QApplication::palette().color(QPalette::Window));
+    if (red.green() != 0 || red.blue() != 0 || red.red() < 200)
+        qFatal("the pressed link is no longer red");
+    return red;
+}
 
 const QString characterHomePage = QStringLiteral("https://nibbet.example/");
 
@@ -386,7 +395,7 @@ void frmAboutTest::linkIsRedWhileDownAndOnlyThePrimaryButtonOpensIt()
     });
     QWidget* link = shown.control(name);
     shown.Press(link, button, {4, 4});
-    QCOMPARE(shown.ForeColor(name), red);
+    QCOMPARE(shown.ForeColor(name), PressedRed());
     for (int other = 0; other < 4; ++other)
         if (other != index)
             QCOMPARE(shown.ForeColor(LinkName(other)), blue);

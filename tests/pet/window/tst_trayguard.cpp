@@ -35,6 +35,29 @@ private slots:
         QVERIFY(!guard.Busy());
     }
 
+    void aTrayMenuItemRunsUnderTheGuardAndNotWhileAnotherRequestActs()
+    {
+        // A StatusNotifier tray shows the menu itself; the item chosen there runs as if chosen
+        // from the guard's own menu, and not at all while a request is being acted on.
+        QStringList done;
+        TrayGuard* self = nullptr;
+        TrayGuard guard({[&] { done << QStringLiteral("raise"); },
+                         [&] {
+                             done << QStringLiteral("menu");
+                             self->ChooseMenuItem([&] { done << QStringLiteral("item while open"); });
+                         }});
+        self = &guard;
+        guard.ChooseMenuItem([&] {
+            QVERIFY(self->Busy());
+            done << QStringLiteral("item");
+            self->Notify(TrayGuard::kLeftDoubleClick);
+        });
+        QVERIFY(!guard.Busy());
+        guard.Notify(TrayGuard::kRightButtonUp);
+        QCOMPARE(done, (QStringList{QStringLiteral("item"), QStringLiteral("raise"), QStringLiteral("menu")}));
+        QCOMPARE(guard.LastMessage(), int(TrayGuard::kRightButtonUp));
+    }
+
     void notificationsWhileTheMenuIsOpenOnlyOverwriteLastMessage()
     {
         QStringList done;
