@@ -1,4 +1,5 @@
 #include "QtClock.h"
+#include "QuitOnSignal.h"
 #include "SeededRandomSource.h"
 #include "frmMain.h"
 
@@ -17,5 +18,6 @@ int main(int, char* argv[])
     frmMain form(clock, random);
     QApplication::setWindowIcon(form.windowIcon());
     form.show();
+    QuitOnSignal quitOnSignal(QuitOnSignal::EndingSignals(), [] { QApplication::closeAllWindows(); });
     return QApplication::exec();
 }

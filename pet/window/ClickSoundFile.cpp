@@ -6,15 +6,22 @@
 
 namespace ClickSoundFile {
 
-QString Find()
+QStringList Candidates()
 {
     const QString name = QString::fromLatin1(kName);
+    QStringList found;
     for (const QString& folder : {QDir::currentPath(), QCoreApplication::applicationDirPath()}) {
         const QFileInfo file(QDir(folder), name);
-        if (file.isFile())
-            return file.absoluteFilePath();
+        if (file.isFile() && !found.contains(file.absoluteFilePath()))
+            found.append(file.absoluteFilePath());
     }
-    return {};
+    return found;
+}
+
+QString Find()
+{
+    const QStringList found = Candidates();
+    return found.isEmpty() ? QString() : found.first();
 }
 
 } // namespace ClickSoundFile

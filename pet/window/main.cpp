@@ -1,4 +1,6 @@
 #include "CanberraSoundPlayer.h"
+#include "ProgramEnd.h"
+#include "QuitOnSignal.h"
 #include "frmMain.h"
 #include "sim/ClockRandomSource.h"
 
@@ -25,5 +27,7 @@ int main(int argc, char* argv[])
     frmMain window(sound, random);
     window.Load();
     window.ShowCentred();
+    // Ended by a signal, the pet unloads as on the system's close request: icon gone, setting saved.
+    QuitOnSignal quitOnSignal(QuitOnSignal::EndingSignals(), [&window] { ProgramEnd::CloseEveryWindow(window); });
     return app.exec();
 }
