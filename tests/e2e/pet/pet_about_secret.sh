@@ -12,7 +12,7 @@ about=$(about_box)
 shot=$pet_temp/about.png
 # region GEOMETRY: a fingerprint of that part of the about box (client pixels).
 region() {
-  import -window "$about" "$shot"
+  import -silent -window "$about" "$shot"
   convert "$shot" -crop "$1" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
 }
 region_changed() { [ "$(region "$1")" != "$2" ]; }

@@ -77,13 +77,13 @@ process_gone() {
 
 # stage_crop FILE: the stage's 72 x 67 pixels as they are on screen.
 stage_crop() {
-  import -window root -crop "72x67+$((X + 32))+$((Y + 51))" "$1"
+  import -silent -window root -crop "72x67+$((X + 32))+$((Y + 51))" "$1"
 }
 
 # ink_pixels_in LEFT TOP WIDTH HEIGHT: how many screen pixels in that part of the stage are not
 # the stage colour.
 ink_pixels_in() {
-  import -window root -crop "$3x$4+$((X + 32 + $1))+$((Y + 51 + $2))" -depth 8 txt:- |
+  import -silent -window root -crop "$3x$4+$((X + 32 + $1))+$((Y + 51 + $2))" -depth 8 txt:- |
     grep -v '^#' | grep -vc "($stage_colour)\|(106,106,98," || true
 }
 

@@ -36,8 +36,14 @@ int main(int argc, char* argv[])
     request.type = InternAtom(connection, "WM_PROTOCOLS");
     request.data.data32[0] = InternAtom(connection, "WM_DELETE_WINDOW");
     request.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, request.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&request));
-    xcb_flush(connection);
+    // Checked, so the server has carried the request out before the connection closes: a server
+    // that sees the connection hang up first drops whatever it has not read yet, and the window
+    // never hears of the request.
+    const xcb_void_cookie_t sent = xcb_send_event_checked(connection, 0, request.window, XCB_EVENT_MASK_NO_EVENT,
+                                                          reinterpret_cast<const char*>(&request));
+    xcb_generic_error_t* error = xcb_request_check(connection, sent);
+    const int status = error == nullptr ? 0 : 1;
+    std::free(error);
     xcb_disconnect(connection);
-    return 0;
+    return status;
 }
