@@ -17,9 +17,7 @@ for signal in TERM HUP INT; do
   sed -i 's/^Always%20on%20top=True$/Always%20on%20top=False/' "$pet_settings"
   stored_is False || fail "could not rewrite the stored setting"
   kill -s "$signal" "$pet_pid"
-  status=0
-  wait "$pet_pid" || status=$?
-  [ "$status" = 0 ] || fail "SIG$signal ended the pet with status $status"
+  ends_with_status_0 "SIG$signal"
   stored_is True || fail "SIG$signal left '$(stored_setting)' stored instead of True"
   wait_for 5 tray_icon_gone
   echo "ok: SIG$signal unloads the pet, stores the choice and ends with status 0"

@@ -11,9 +11,7 @@ click_tray_icon 3
 wait_for 5 menu_open
 screenshot "$pet_shots/pet-tray-menu.png"
 xdotool key x
-status=0
-wait "$pet_pid" || status=$?
-[ "$status" = 0 ] || fail "EXIT ended the pet with status $status"
+ends_with_status_0 EXIT
 stored_is False || fail "EXIT stored '$(stored_setting)' instead of False"
 wait_for 5 tray_icon_gone
 echo "ok: EXIT from the tray's menu ends the pet"

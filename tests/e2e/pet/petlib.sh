@@ -133,3 +133,10 @@ open_about() {
   xdotool key a a Return
   wait_for 10 about_open
 }
+
+# ends_with_status_0 WHAT: waits for the program to end and fails unless its status is 0.
+ends_with_status_0() {
+  local status=0
+  wait "$pet_pid" || status=$?
+  [ "$status" = 0 ] || fail "$1 ended the pet with status $status"
+}

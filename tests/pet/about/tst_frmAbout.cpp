@@ -160,7 +160,6 @@ private slots:
     void everyNewBoxStartsConcealed();
     void yesAnswersHoorayOnEveryPress();
     void yesShowsAMessageBoxTitledQuibblonWithOkOnly();
-    void theHoorayBoxLeavesRoomForItsTitleBesideThreeButtonsEachSide();
     void thePatchCannotBeSeenOnTheIcon_data();
     void thePatchCannotBeSeenOnTheIcon();
 
@@ -497,7 +496,8 @@ void frmAboutTest::yesAnswersHoorayOnEveryPress()
 
 void frmAboutTest::yesShowsAMessageBoxTitledQuibblonWithOkOnly()
 {
-    // The real answer is a modal message box with no icon and only an OK button.
+    // The real answer is a modal message box with no icon and only an OK button, wide enough
+    // for its title.
     frmAbout box;
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -505,31 +505,18 @@ void frmAboutTest::yesShowsAMessageBoxTitledQuibblonWithOkOnly()
     auto* yes = box.findChild<QPushButton*>(QStringLiteral("btnHidden"));
     QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {}, patch->mapTo(&box, QPoint(2, 2)));
     ModalWatcher watcher;
+    const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("QUIBBLON"));
+    const int threeButtonsEachSide = 2 * 3 * 32;
     for (int press = 1; press <= 2; ++press) {
         QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {}, yes->mapTo(&box, yes->rect().center()));
         QCOMPARE(watcher.seen, press);
         QCOMPARE(watcher.title, QStringLiteral("QUIBBLON"));
         QCOMPARE(watcher.text, QStringLiteral("HOORAY"));
         QCOMPARE(watcher.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        // "HOORAY" alone made a box so narrow that a title bar with three buttons showed only "...".
+        QVERIFY2(watcher.width >= titleWidth + threeButtonsEachSide, qPrintable(QString::number(watcher.width)));
     }
     QVERIFY(box.isVisible());
-}
-
-void frmAboutTest::theHoorayBoxLeavesRoomForItsTitleBesideThreeButtonsEachSide()
-{
-    // "HOORAY" alone made a box so narrow that a title bar with three buttons showed only "...".
-    frmAbout box;
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    auto* patch = box.findChild<QWidget*>(QStringLiteral("picHidden"));
-    auto* yes = box.findChild<QPushButton*>(QStringLiteral("btnHidden"));
-    QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {}, patch->mapTo(&box, QPoint(2, 2)));
-    ModalWatcher watcher;
-    QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {}, yes->mapTo(&box, yes->rect().center()));
-    QCOMPARE(watcher.seen, 1);
-    const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("QUIBBLON"));
-    const int threeButtonsEachSide = 2 * 3 * 32;
-    QVERIFY2(watcher.width >= titleWidth + threeButtonsEachSide, qPrintable(QString::number(watcher.width)));
 }
 
 void frmAboutTest::thePatchCannotBeSeenOnTheIcon_data()
