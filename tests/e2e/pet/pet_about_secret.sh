@@ -22,11 +22,13 @@ concealed_yes=$(region "$yes_button")
 concealed_picture=$(region "$picture")
 cp "$shot" "$pet_shots/pet-about-concealed.png"
 
-patch() { xdotool mousemove --window "$about" 31 35 click 1; }
-patch
+# The patch lies at 28..33, 31..38 of the box. A second click at the same place soon after the
+# first is a double click, which is no click: the two clicks hit opposite corners, too far apart.
+patch() { xdotool mousemove --window "$about" "$1" "$2" click 1; }
+patch 28 31
 wait_for 5 region_changed "$yes_button" "$concealed_yes"
 [ "$(region "$picture")" = "$concealed_picture" ] || fail "the first click on the patch showed the picture"
-patch
+patch 33 38
 wait_for 5 region_changed "$picture" "$concealed_picture"
 cp "$shot" "$pet_shots/pet-about-revealed.png"
 
