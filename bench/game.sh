@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Measures the game during a round: its share of one processor core over 15 seconds, and its
-# memory (resident and proportional set sizes) in the middle of the round.
+# memory in the middle of the round: resident (RSS), proportional (PSS) and unique (USS) set
+# sizes. PSS moves with whatever else on the machine shares Qt; USS, the pages only the game
+# holds, compares from run to run.
 # Usage: bench/game.sh [BUILD_DIR]   (default: ./build, or $BUILD_DIR)
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-${BUILD_DIR:-$top/build}}
@@ -23,6 +25,11 @@ cpu_nanoseconds() {
 
 smaps_kib() {
   awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/smaps_rollup"
+}
+
+# The unique set size: the pages no other process shares.
+uss_kib() {
+  awk '$1 == "Private_Clean:" || $1 == "Private_Dirty:" { sum += $2 } END { print sum }' "/proc/$1/smaps_rollup"
 }
 
 painted() {
@@ -55,10 +62,11 @@ ns_after=$(cpu_nanoseconds "$pid")
 end=$(date +%s.%N)
 rss=$(smaps_kib "$pid" Rss)
 pss=$(smaps_kib "$pid" Pss)
+uss=$(uss_kib "$pid")
 peak=$(awk '$1 == "VmHWM:" { print $2 }' "/proc/$pid/status")
 
 awk -v t0="$ticks_before" -v t1="$ticks_after" -v hz="$hz" -v s0="$start" -v s1="$end" \
-    -v n0="$ns_before" -v n1="$ns_after" -v rss="$rss" -v pss="$pss" -v peak="$peak" 'BEGIN {
+    -v n0="$ns_before" -v n1="$ns_after" -v rss="$rss" -v pss="$pss" -v uss="$uss" -v peak="$peak" 'BEGIN {
   wall = s1 - s0
   cpu = (t1 - t0) / hz
   printf "Bonkadoo during a round (%.1f s measured)\n", wall
@@ -66,6 +74,7 @@ awk -v t0="$ticks_before" -v t1="$ticks_after" -v hz="$hz" -v s0="$start" -v s1=
   printf "        exact: %.1f ms = %.3f %% of one core\n", (n1 - n0) / 1e6, 100 * (n1 - n0) / 1e9 / wall
   printf "  RSS:  %.1f MiB (peak %.1f MiB)\n", rss / 1024, peak / 1024
   printf "  PSS:  %.1f MiB\n", pss / 1024
+  printf "  USS:  %.1f MiB\n", uss / 1024
 }'
 
 # End Game + Start Game over and over inside one round's wait: memory must stay flat. The
@@ -91,9 +100,9 @@ restart_batch() {
   done
   finish=$(date +%s.%N)
   awk -v done="$1" -v s0="$begin" -v s1="$finish" -v rss="$(smaps_kib "$pid" Rss)" \
-      -v pss="$(smaps_kib "$pid" Pss)" -v base="$rss" 'BEGIN {
+      -v pss="$(smaps_kib "$pid" Pss)" -v uss="$(uss_kib "$pid")" -v base="$rss" 'BEGIN {
     printf "after %d End Game + Start Game repetitions (this batch %.1f s): ", done, s1 - s0
-    printf "RSS %.1f MiB (%+.1f MiB since the round), PSS %.1f MiB\n", rss / 1024, (rss - base) / 1024, pss / 1024
+    printf "RSS %.1f MiB (%+.1f MiB since the round), PSS %.1f MiB, USS %.1f MiB\n", rss / 1024, (rss - base) / 1024, pss / 1024, uss / 1024
   }'
 }
 

@@ -1,5 +1,6 @@
 #include "DesktopIdentity.h"
 #include "QtClock.h"
+#include "QuitOnSignal.h"
 #include "SeededRandomSource.h"
 #include "frmMain.h"
 
@@ -18,5 +19,6 @@ int main(int, char* argv[])
     frmMain form(clock, random);
     QApplication::setWindowIcon(form.windowIcon());
     form.show();
+    QuitOnSignal quitOnSignal(QuitOnSignal::EndingSignals(), [] { QApplication::closeAllWindows(); });
     return QApplication::exec();
 }

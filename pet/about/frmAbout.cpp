@@ -3,11 +3,15 @@
 #include "ClickLabel.h"
 #include "ReadableColour.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QUrl>
 
 namespace {
@@ -112,9 +116,29 @@ void OpenWithDesktop(const QString& address)
     QDesktopServices::openUrl(QUrl(address));
 }
 
+// A message box sizes itself to its text alone: "HOORAY" made it so narrow that a title bar
+// with three buttons cut the title down to "...". The title bar's font and buttons are the
+// window manager's, so the room is a generous guess: a bold, larger title between three
+// buttons on each side, as a centred title keeps clear of the buttons on both sides.
+void WidenForItsTitle(QMessageBox& box)
+{
+    constexpr int buttonsPerSide = 3;
+    constexpr int buttonWidth = 32;
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle());
+    const int needed = titleWidth + 2 * buttonsPerSide * buttonWidth;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid != nullptr)
+        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 void ShowMessageBox(QWidget* owner, const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
+    WidenForItsTitle(box);
     box.exec();
 }
 

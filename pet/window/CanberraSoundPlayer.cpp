@@ -1,6 +1,9 @@
 #include "CanberraSoundPlayer.h"
 
+#include "ClickSoundChoice.h"
 #include "ClickSoundFile.h"
+
+#include <QFile>
 
 #include <alsa/error.h>
 #include <canberra.h>
@@ -90,20 +93,22 @@ ca_context* CanberraSoundPlayer::Context()
 
 void CanberraSoundPlayer::PlayClick()
 {
-    const QString file = ClickSoundFile::Find();
     ca_context* sound = Context();
     const Canberra* canberra = sound != nullptr ? Canberra::Load() : nullptr;
     if (canberra != nullptr)
         canberra->cancel(sound, kClickId);
-    if (!file.isEmpty()) {
-        if (canberra != nullptr) {
-            const QByteArray path = file.toLocal8Bit();
-            canberra->play(sound, kClickId, CA_PROP_MEDIA_FILENAME, path.constData(), nullptr);
-        }
-        return;
+    // The library reads a file's header before it answers, so a file it cannot play is known
+    // at once and the click goes on to the next place without waiting for any sound.
+    ClickSoundChoice::Player player;
+    if (canberra != nullptr) {
+        player.playFile = [canberra, sound](const QString& file) {
+            const QByteArray path = QFile::encodeName(file);
+            return canberra->play(sound, kClickId, CA_PROP_MEDIA_FILENAME, path.constData(), nullptr) == CA_SUCCESS;
+        };
+        player.playDefault = [canberra, sound] {
+            return canberra->play(sound, kClickId, CA_PROP_EVENT_ID, "bell", nullptr) == CA_SUCCESS;
+        };
     }
-    const bool bellPlayed = canberra != nullptr
-        && canberra->play(sound, kClickId, CA_PROP_EVENT_ID, "bell", nullptr) == CA_SUCCESS;
-    if (!bellPlayed && beep)
-        beep();
+    player.beep = beep;
+    ClickSoundChoice::Play(ClickSoundFile::Candidates(), player);
 }

@@ -7,9 +7,9 @@
 struct ca_context;
 
 // Plays the click through libcanberra (opened at the first click), which plays on its own
-// thread, so the call returns at once. Each click cancels the one before it by id. Without
-// "click.wav" the sound theme's bell stands in, and where no theme has one, the fallback beep
-// (the display's bell).
+// thread, so the call returns at once. Each click cancels the one before it by id. The first
+// "click.wav" the library can play is heard; without one the sound theme's bell stands in, and
+// where no theme has one (or no sound device exists), the fallback beep (the display's bell).
 class CanberraSoundPlayer : public SoundPlayer {
 public:
     using Beep = std::function<void()>;

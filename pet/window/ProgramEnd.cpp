@@ -1,6 +1,7 @@
 #include "ProgramEnd.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 namespace ProgramEnd {
@@ -14,6 +15,14 @@ void QuitWhenNoWindowIsLeft()
             return;
     }
     QCoreApplication::quit();
+}
+
+void CloseEveryWindow(QWidget& petWindow)
+{
+    petWindow.close();
+    QApplication::closeAllWindows();
+    // Modal loops unwind first; the check then finds no window left.
+    QTimer::singleShot(0, qApp, &QuitWhenNoWindowIsLeft);
 }
 
 } // namespace ProgramEnd

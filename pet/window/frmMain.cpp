@@ -329,6 +329,9 @@ void frmMain::TrayIcon_Notified(std::int32_t message)
 
 void frmMain::RaiseAndFocus()
 {
+    // The pet has no taskbar button: once minimised, the tray is its only way back.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     // Wayland hands the focus out itself and would only log that it cannot.
     if (desktop != DesktopPlatform::Kind::Wayland)
@@ -355,6 +358,8 @@ void frmMain::ApplyAlwaysOnTop()
         window->setFlag(Qt::WindowStaysOnTopHint, on);
     else
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    // Stored at once as well as at closing: a dying display or a power cut runs no closing handler.
+    AlwaysOnTopSetting::Save(on);
 }
 
 bool frmMain::IsAlwaysOnTop() const

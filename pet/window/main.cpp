@@ -1,6 +1,8 @@
 #include "CanberraSoundPlayer.h"
 #include "DesktopIdentity.h"
 #include "DesktopPlatform.h"
+#include "ProgramEnd.h"
+#include "QuitOnSignal.h"
 #include "frmMain.h"
 #include "sim/ClockRandomSource.h"
 
@@ -29,5 +31,7 @@ int main(int argc, char* argv[])
     frmMain window(sound, random);
     window.Load();
     window.ShowCentred();
+    // Ended by a signal, the pet unloads as on the system's close request: icon gone, setting saved.
+    QuitOnSignal quitOnSignal(QuitOnSignal::EndingSignals(), [&window] { ProgramEnd::CloseEveryWindow(window); });
     return app.exec();
 }

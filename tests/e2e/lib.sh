@@ -131,12 +131,13 @@ window_id() {
   xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
 }
 
-# screenshot FILE: the whole screen as PNG.
+# screenshot FILE: the whole screen as PNG. Every grab is silent: import rings the display's bell,
+# which a test may be counting.
 screenshot() {
-  import -window root "$1"
+  import -silent -window root "$1"
 }
 
 # pixel_at X Y: prints the screen pixel at (X, Y) as "r,g,b" (0..255).
 pixel_at() {
-  import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+  import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }

@@ -5,13 +5,7 @@
 
 start_display wm tray
 start_pet
-# The icon is the program's window inside trayer's panel.
-tray_icon() {
-  xwininfo -root -tree | grep -A 40 '"panel": ("panel" "trayer")' |
-    sed -n 's/^ *\(0x[0-9a-f]*\) "QUIBBLON": ("Quibblon".*/\1/p' | head -n 1 | grep .
-}
 wait_for 10 tray_icon
-icon=$(tray_icon)
 
 start_background xmessage -geometry 400x300+$((X - 100))+$((Y - 50)) "a window over the pet"
 cover_pid=$last_pid
@@ -19,8 +13,7 @@ covered() { [ "$(pixel_at $((X + 70)) $((Y + 85)))" != "$stage_colour" ]; }
 wait_for 10 covered
 screenshot "$pet_shots/pet-tray-covered.png"
 
-eval "$(xdotool getwindowgeometry --shell "$icon" | sed 's/^/ICON_/')"
-xdotool mousemove $((ICON_X + 8)) $((ICON_Y + 8)) click --repeat 2 --delay 80 1
+click_tray_icon 1 2
 uncovered() { [ "$(pixel_at $((X + 70)) $((Y + 85)))" = "$stage_colour" ] || [ "$(pixel_at $((X + 100)) $((Y + 60)))" = "$stage_colour" ]; }
 wait_for 10 uncovered
 screenshot "$pet_shots/pet-tray-raised.png"

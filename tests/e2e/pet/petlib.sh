@@ -77,16 +77,66 @@ process_gone() {
 
 # stage_crop FILE: the stage's 72 x 67 pixels as they are on screen.
 stage_crop() {
-  import -window root -crop "72x67+$((X + 32))+$((Y + 51))" "$1"
+  import -silent -window root -crop "72x67+$((X + 32))+$((Y + 51))" "$1"
 }
 
 # ink_pixels_in LEFT TOP WIDTH HEIGHT: how many screen pixels in that part of the stage are not
 # the stage colour.
 ink_pixels_in() {
-  import -window root -crop "$3x$4+$((X + 32 + $1))+$((Y + 51 + $2))" -depth 8 txt:- |
+  import -silent -window root -crop "$3x$4+$((X + 32 + $1))+$((Y + 51 + $2))" -depth 8 txt:- |
     grep -v '^#' | grep -vc "($stage_colour)\|(106,106,98," || true
 }
 
 stored_setting() {
   grep -i '^Always%20on%20top=' "$pet_settings" | cut -d= -f2
+}
+
+# tray_icon: prints the id of the pet's icon inside trayer's panel.
+tray_icon() {
+  xwininfo -root -tree | grep -A 40 '"panel": ("panel" "trayer")' |
+    sed -n 's/^ *\(0x[0-9a-f]*\) "QUIBBLON": ("Quibblon".*/\1/p' | head -n 1 | grep .
+}
+
+tray_icon_gone() {
+  ! tray_icon
+}
+
+# click_tray_icon BUTTON [COUNT]: clicks the tray icon COUNT times (a double click with 2).
+click_tray_icon() {
+  local icon
+  icon=$(tray_icon)
+  eval "$(xdotool getwindowgeometry --shell "$icon" | sed 's/^/ICON_/')"
+  xdotool mousemove $((ICON_X + 8)) $((ICON_Y + 8)) click --repeat "${2:-1}" --delay 80 "$1"
+}
+
+# stored_is VALUE: the stored "Always on top" reads VALUE.
+stored_is() {
+  [ "$(stored_setting)" = "$1" ]
+}
+
+# about_box: prints the id of the about box.
+about_box() {
+  xdotool search --onlyvisible --name '^About QUIBBLON$' 2>/dev/null | head -n 1 | grep .
+}
+
+about_open() {
+  about_box >/dev/null
+}
+
+about_closed() {
+  ! about_open
+}
+
+# open_about: the menu's third item (its mnemonic A is shared with the first).
+open_about() {
+  open_menu
+  xdotool key a a Return
+  wait_for 10 about_open
+}
+
+# ends_with_status_0 WHAT: waits for the program to end and fails unless its status is 0.
+ends_with_status_0() {
+  local status=0
+  wait "$pet_pid" || status=$?
+  [ "$status" = 0 ] || fail "$1 ended the pet with status $status"
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -93,6 +94,7 @@ struct ModalWatcher
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons;
+    int width = 0;
     int seen = 0;
     QTimer timer;
 
@@ -106,6 +108,7 @@ struct ModalWatcher
             title = messageBox->windowTitle();
             text = messageBox->text();
             buttons = messageBox->standardButtons();
+            width = messageBox->width();
             ++seen;
             messageBox->accept();
         });
@@ -166,6 +169,8 @@ private slots:
     void everyNewBoxStartsConcealed();
     void yesAnswersHoorayOnEveryPress();
     void yesShowsAMessageBoxTitledQuibblonWithOkOnly();
+    void thePatchCannotBeSeenOnTheIcon_data();
+    void thePatchCannotBeSeenOnTheIcon();
 
     void keysCloseTheModalBox_data();
     void keysCloseTheModalBox();
@@ -500,7 +505,8 @@ void frmAboutTest::yesAnswersHoorayOnEveryPress()
 
 void frmAboutTest::yesShowsAMessageBoxTitledQuibblonWithOkOnly()
 {
-    // The real answer is a modal message box with no icon and only an OK button.
+    // The real answer is a modal message box with no icon and only an OK button, wide enough
+    // for its title.
     frmAbout box;
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -508,14 +514,52 @@ void frmAboutTest::yesShowsAMessageBoxTitledQuibblonWithOkOnly()
     auto* yes = box.findChild<QPushButton*>(QStringLiteral("btnHidden"));
     QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {}, patch->mapTo(&box, QPoint(2, 2)));
     ModalWatcher watcher;
+    const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("QUIBBLON"));
+    const int threeButtonsEachSide = 2 * 3 * 32;
     for (int press = 1; press <= 2; ++press) {
         QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {}, yes->mapTo(&box, yes->rect().center()));
         QCOMPARE(watcher.seen, press);
         QCOMPARE(watcher.title, QStringLiteral("QUIBBLON"));
         QCOMPARE(watcher.text, QStringLiteral("HOORAY"));
         QCOMPARE(watcher.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        // "HOORAY" alone made a box so narrow that a title bar with three buttons showed only "...".
+        QVERIFY2(watcher.width >= titleWidth + threeButtonsEachSide, qPrintable(QString::number(watcher.width)));
     }
     QVERIFY(box.isVisible());
+}
+
+void frmAboutTest::thePatchCannotBeSeenOnTheIcon_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
+}
+
+void frmAboutTest::thePatchCannotBeSeenOnTheIcon()
+{
+    // The icon is plain in the patch's colour where the patch lies, so nothing gives the secret
+    // away: the icon looks the same with the patch as without it.
+    QFETCH(int, scale);
+    ShownBox shown;
+    auto* icon = shown.control<QLabel>("picIcon");
+    QWidget* patch = shown.control("picHidden");
+    auto render = [&] {
+        QImage image(icon->size() * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::black);
+        icon->render(&image);
+        return image;
+    };
+    const QImage withPatch = render();
+    patch->hide();
+    const QImage withoutPatch = render();
+    patch->show();
+    const QString name = QStringLiteral("about-icon-%1x.png").arg(scale);
+    QVERIFY(withPatch.scaled(withPatch.size() * (8 / scale)).save(QDir(ABOUT_SCREENSHOT_DIR).filePath(name)));
+    QCOMPARE(withPatch, withoutPatch);
+    // And the patch really is drawn there, in the window background's colour.
+    const QPoint inPatch = patch->geometry().center() * scale;
+    QCOMPARE(withPatch.pixelColor(inPatch), patch->palette().color(QPalette::Window));
 }
 
 void frmAboutTest::keysCloseTheModalBox_data()
@@ -566,6 +610,10 @@ void frmAboutTest::etchedRuleIsGreyAboveWhiteInTheScreenshot()
     // The two lines draw one etched rule; the screenshots are kept for a look by eye.
     ShownBox shown;
     const QImage concealed = shown.box->grab().toImage();
+    QImage twice(shown.box->size() * 2, QImage::Format_RGB32);
+    twice.setDevicePixelRatio(2);
+    shown.box->render(&twice);
+    QVERIFY(twice.save(QDir(ABOUT_SCREENSHOT_DIR).filePath(QStringLiteral("about-box-2x.png"))));
     QVERIFY(concealed.save(QDir(ABOUT_SCREENSHOT_DIR).filePath(QStringLiteral("about-box.png"))));
     for (int x : {7, 100, 376}) {
         QCOMPARE(concealed.pixelColor(x, 163), QColor(128, 128, 128));

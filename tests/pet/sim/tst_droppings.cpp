@@ -21,6 +21,10 @@ private slots:
         QTest::newRow("draws of a half") << 15.0f << 0.5f << 0.5f << 26.0f << 25.0f;
         QTest::newRow("r1 places y, r2 places x") << 15.0f << 0.99999994f << 0.0f << 0.0f << 50.0f;
         QTest::newRow("12 twips per pixel, just below 1") << 12.0f << 0.99999994f << 0.99999994f << 65.0f << 62.0f;
+        // 0.31 * 751 / 15 = 15.52 and 0.3 * 781 / 15 = 15.62: rounding would give 16.
+        QTest::newRow("fractions above a half are floored") << 15.0f << 0.31f << 0.3f << 15.0f << 15.0f;
+        // 0.0145 * 751 / 15 = 0.73: rounding would lift it off the stage's top edge.
+        QTest::newRow("a fraction below 1 floors to the edge") << 15.0f << 0.0145f << 0.0145f << 0.0f << 0.0f;
     }
     void aDroppingLiesWithinTheRangesConvertedByTwipsPerPixel()
     {

@@ -66,6 +66,9 @@ private slots:
         QTest::newRow("exactly zero left") << 5.0f << 5.0f << true;
         QTest::newRow("below zero") << 1.0f << kFightLoss << true;
         QTest::newRow("a sliver left") << 1.0f << 0.99999994f << false;
+        // Health has no floor: the loss that kills leaves it below 0, not at 0.
+        QTest::newRow("far below zero is kept") << 0.5f << 100.0f << true;
+        QTest::newRow("a fraction of a point is kept") << 0.75f << 0.5f << false;
     }
     void loseHealthKillsAtZeroAndBelowButNotAbove()
     {
@@ -135,6 +138,10 @@ private slots:
         QTest::newRow("mood 2, starving with droppings") << 2.0f << -1 << 1 << 1.0f;
         QTest::newRow("mood 1, starving with droppings") << 1.0f << -1 << 1 << 1.0f;
         QTest::newRow("a fraction above 0 floors at 1") << 0.5f << 100 << 1 << 1.0f;
+        // Only a mood at or below 0 goes back to 1; a mood between 0 and 1 is kept, not lifted.
+        QTest::newRow("1.5 loses one to a kept 0.5") << 1.5f << 100 << 1 << 0.5f;
+        QTest::newRow("2.5, starving with droppings, to a kept 0.5") << 2.5f << -1 << 1 << 0.5f;
+        QTest::newRow("1.25 loses one to a kept 0.25") << 1.25f << 100 << 1 << 0.25f;
         QTest::newRow("no droppings, not starving") << 10.0f << 100 << 0 << 10.0f;
     }
     void moodLossesSettleAtOne()

@@ -1,4 +1,5 @@
 #include "CanberraSoundPlayer.h"
+#include "ClickSoundChoice.h"
 #include "ClickSoundFile.h"
 
 #include <QDir>
@@ -101,27 +102,121 @@ private slots:
         QVERIFY(!ClickSoundFile::Find().isEmpty());
     }
 
-    // This machine may have no sound device at all: playing must still return and go on.
-    void clicksInQuickSuccessionNeverStopTheProgram_data()
+    void anUnreadableFileIsStillListedSoTheNextPlaceIsTried()
     {
-        QTest::addColumn<bool>("withFile");
-        QTest::newRow("with click.wav") << true;
-        QTest::newRow("without click.wav") << false;
+        QTemporaryDir folder;
+        const QString here = folder.filePath(QStringLiteral("click.wav"));
+        WriteFile(here);
+        QFile::setPermissions(here, {});
+        WriteFile(besideProgram);
+        QDir::setCurrent(folder.path());
+        const QStringList expected{QFileInfo(here).absoluteFilePath(), QFileInfo(besideProgram).absoluteFilePath()};
+        QCOMPARE(ClickSoundFile::Candidates(), expected);
     }
+
+    // Which sound a click makes, with a sound library that can play only some files.
+    void theFirstPlayableFileIsHeardElseTheDefaultSoundElseTheBell_data()
+    {
+        QTest::addColumn<QStringList>("candidates");
+        QTest::addColumn<QStringList>("playable");
+        QTest::addColumn<bool>("defaultSound");
+        QTest::addColumn<int>("expectedSound");
+        QTest::addColumn<QString>("expectedFile");
+        QTest::addColumn<QStringList>("expectedTries");
+        using Sound = ClickSoundChoice::Sound;
+        const QString here = QStringLiteral("/cwd/click.wav");
+        const QString beside = QStringLiteral("/bin/click.wav");
+        QTest::newRow("both good: the current folder's")
+            << QStringList{here, beside} << QStringList{here, beside} << true << int(Sound::File) << here
+            << QStringList{here};
+        QTest::newRow("the current folder's unplayable: the one beside the program")
+            << QStringList{here, beside} << QStringList{beside} << true << int(Sound::File) << beside
+            << QStringList{here, beside};
+        QTest::newRow("none playable: the default sound")
+            << QStringList{here, beside} << QStringList{} << true << int(Sound::DefaultSound) << QString()
+            << QStringList{here, beside};
+        QTest::newRow("none found: the default sound")
+            << QStringList{} << QStringList{} << true << int(Sound::DefaultSound) << QString() << QStringList{};
+        QTest::newRow("none playable, no default sound: the bell")
+            << QStringList{here} << QStringList{} << false << int(Sound::Beep) << QString() << QStringList{here};
+        QTest::newRow("none found, no default sound: the bell")
+            << QStringList{} << QStringList{} << false << int(Sound::Beep) << QString() << QStringList{};
+    }
+    void theFirstPlayableFileIsHeardElseTheDefaultSoundElseTheBell()
+    {
+        QFETCH(QStringList, candidates);
+        QFETCH(QStringList, playable);
+        QFETCH(bool, defaultSound);
+        QFETCH(int, expectedSound);
+        QFETCH(QString, expectedFile);
+        QFETCH(QStringList, expectedTries);
+        QStringList tries;
+        int defaults = 0;
+        int beeps = 0;
+        ClickSoundChoice::Player player;
+        player.playFile = [&](const QString& file) {
+            tries << file;
+            return playable.contains(file);
+        };
+        player.playDefault = [&] {
+            ++defaults;
+            return defaultSound;
+        };
+        player.beep = [&] { ++beeps; };
+        const ClickSoundChoice::Played played = ClickSoundChoice::Play(candidates, player);
+        QCOMPARE(int(played.sound), expectedSound);
+        QCOMPARE(played.file, expectedFile);
+        QCOMPARE(tries, expectedTries);
+        QCOMPARE(defaults, expectedSound == int(ClickSoundChoice::Sound::File) ? 0 : 1);
+        QCOMPARE(beeps, expectedSound == int(ClickSoundChoice::Sound::Beep) ? 1 : 0);
+    }
+
+    // With the real sound library, on whatever sound device this machine has or lacks: a file
+    // the library cannot play sounds exactly as no file at all.
+    void anUnplayableFileSoundsLikeNoFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("junk") << QByteArray("this is no sound at all, just some words");
+        QTest::newRow("header cut short") << ReadAll(QStringLiteral(CLICK_WAV)).left(30);
+    }
+    void anUnplayableFileSoundsLikeNoFile()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir folder;
+        QDir::setCurrent(folder.path());
+        const int beepsWithoutFile = BeepsOfSixClicks();
+        QFile file(folder.filePath(QStringLiteral("click.wav")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QCOMPARE(BeepsOfSixClicks(), beepsWithoutFile);
+    }
+
+    // Six quick clicks with the real library return, whatever the machine has for sound.
     void clicksInQuickSuccessionNeverStopTheProgram()
     {
-        QFETCH(bool, withFile);
         QTemporaryDir folder;
-        if (withFile)
-            QFile::copy(QStringLiteral(CLICK_WAV), folder.filePath(QStringLiteral("click.wav")));
+        QVERIFY(QFile::copy(QStringLiteral(CLICK_WAV), folder.filePath(QStringLiteral("click.wav"))));
         QDir::setCurrent(folder.path());
+        const int beeps = BeepsOfSixClicks();
+        QVERIFY(beeps == 0 || beeps == 6);
+    }
+
+private:
+    static QByteArray ReadAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static int BeepsOfSixClicks()
+    {
         int beeps = 0;
         CanberraSoundPlayer player([&beeps] { ++beeps; });
         for (int i = 0; i < 6; ++i)
             player.PlayClick();
-        if (withFile)
-            QCOMPARE(beeps, 0); // the file is there: never the default sound
-        QVERIFY(beeps <= 6);
+        return beeps;
     }
 };
 

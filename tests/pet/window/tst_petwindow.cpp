@@ -1,6 +1,7 @@
 #include "PetColours.h"
 #include "PetWindowFixture.h"
 #include "PictureBox.h"
+#include "ProgramEnd.h"
 #include "SpeakLabel.h"
 #include "SystemCloseRequest.h"
 #include "TestConfigHome.h"
@@ -28,22 +29,27 @@ QImage ImageOf(const QPixmap& pixmap)
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Runs `whileOpen` once the popup menu is showing, then closes it.
-void WhenMenuOpens(const std::function<void()>& whileOpen)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, whileOpen] {
-        QWidget* popup = QApplication::activePopupWidget();
-        if (popup == nullptr)
-            return;
-        poll->stop();
-        whileOpen();
-        popup->close();
-        poll->deleteLater();
-    });
-    poll->start();
-}
+// Runs `whileOpen` once the popup menu is showing, then closes it. It watches only while it
+// lives: a menu that never opens must not leave a poll behind that calls into a finished test.
+class MenuWatch {
+public:
+    explicit MenuWatch(std::function<void()> whileOpen)
+    {
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [this, whileOpen = std::move(whileOpen)] {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (popup == nullptr)
+                return;
+            poll.stop();
+            whileOpen();
+            popup->close();
+        });
+        poll.start();
+    }
+
+private:
+    QTimer poll;
+};
 
 // What the window shows, its shape included, at three times its size.
 QImage GrabAtTripleSize(QWidget& window)
@@ -412,6 +418,60 @@ private slots:
         QCOMPARE(TestConfigHome::Stored().toString(), toggled ? QStringLiteral("True") : QStringLiteral("False"));
     }
 
+    void theChoiceIsStoredTheMomentItIsToggled()
+    {
+        // A display that dies or a power cut runs no closing handler: the choice is stored when made.
+        QVERIFY(pet->Start());
+        frmMain& w = *pet->window;
+        QVERIFY(!TestConfigHome::Stored().isValid());
+        w.mnuAlwaysOnTop->trigger();
+        QCOMPARE(TestConfigHome::Stored().toString(), QStringLiteral("True"));
+        w.mnuAlwaysOnTop->trigger();
+        QCOMPARE(TestConfigHome::Stored().toString(), QStringLiteral("False"));
+        QVERIFY(w.isVisible());
+        QVERIFY(w.Tray().IsAdded());
+    }
+
+    void endingEveryWindowWithTheAboutBoxOpenUnloadsThePetFirst()
+    {
+        // The way a signal ends the program: the pet's closing handler runs, then no window is left.
+        QVERIFY(pet->Start());
+        frmMain& w = *pet->window;
+        w.mnuAlwaysOnTop->trigger();
+        bool boxWasOpen = false;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget() == nullptr)
+                return;
+            poll.stop();
+            boxWasOpen = true;
+            ProgramEnd::CloseEveryWindow(w);
+        });
+        poll.start();
+        w.mnuAbout->trigger();
+        QVERIFY(boxWasOpen);
+        QVERIFY(!w.isVisible());
+        QVERIFY(!w.Tray().IsAdded());
+        QVERIFY(!w.Timer1.isActive());
+        QCOMPARE(TestConfigHome::Stored().toString(), QStringLiteral("True"));
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+    }
+
+    void theTraysDoubleClickBringsBackAMinimisedPet()
+    {
+        // Without a taskbar button, the tray is the only way back to a minimised pet.
+        QVERIFY(pet->Start());
+        frmMain& w = *pet->window;
+        w.showMinimized();
+        QTRY_VERIFY(w.isMinimized());
+        w.TrayIcon_Notified(TrayGuard::kLeftDoubleClick);
+        QTRY_VERIFY(!w.isMinimized());
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.Guard().Busy());
+    }
+
     void aSystemCloseRequestWhileTheAboutBoxIsOpenStillUnloadsThePetWindow()
     {
         QVERIFY(pet->Start());
@@ -431,19 +491,19 @@ private slots:
         bool taken = false;
         bool closedWhileBoxOpen = false;
         QString storedWhileBoxOpen;
-        auto* poll = new QTimer(&w);
-        poll->setInterval(10);
-        connect(poll, &QTimer::timeout, [&, poll] {
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
             QWidget* box = QApplication::activeModalWidget();
             if (box == nullptr)
                 return;
-            poll->stop();
+            poll.stop();
             taken = systemClose.nativeEventFilter("xcb_generic_event_t", &request, nullptr);
             closedWhileBoxOpen = !w.isVisible() && !w.Tray().IsAdded() && box->isVisible();
             storedWhileBoxOpen = TestConfigHome::Stored().toString();
             box->close();
         });
-        poll->start();
+        poll.start();
         w.mnuAbout->trigger();
         QVERIFY(taken);
         QVERIFY(closedWhileBoxOpen);
@@ -471,7 +531,7 @@ private slots:
         bool busyWhileOpen = false;
         QWidget* popupAfterMore = nullptr;
         int lastWhileOpen = 0;
-        WhenMenuOpens([&] {
+        const MenuWatch watch([&] {
             busyWhileOpen = w.Guard().Busy();
             w.TrayIcon_Notified(TrayGuard::kRightButtonUp);
             w.TrayIcon_Notified(TrayGuard::kLeftDoubleClick);
@@ -492,7 +552,7 @@ private slots:
         frmMain& w = *pet->window;
         bool opened = false;
         bool busyWhileOpen = true;
-        WhenMenuOpens([&] {
+        const MenuWatch watch([&] {
             opened = QApplication::activePopupWidget() == w.mnuSystemTray;
             busyWhileOpen = w.Guard().Busy();
         });
@@ -527,7 +587,7 @@ private slots:
         QVERIFY(pet->Start());
         frmMain& w = *pet->window;
         bool opened = false;
-        WhenMenuOpens([&] { opened = true; });
+        const MenuWatch watch([&] { opened = true; });
         QMouseEvent move(QEvent::MouseMove, QPointF(x, 20), w.mapToGlobal(QPointF(x, 20)), Qt::NoButton,
                          Qt::RightButton, Qt::NoModifier);
         QApplication::sendEvent(&w, &move);

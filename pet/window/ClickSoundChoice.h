@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Which sound a care click makes. A "click.wav" that the sound library cannot play (empty, cut
+// short, no sound at all, unreadable) counts as absent, so the lookup goes on to the next place;
+// when no place has one it can play, the desktop's default sound stands in, and where there is
+// none either, the display's bell.
+class ClickSoundChoice {
+public:
+    struct Player {
+        std::function<bool(const QString& file)> playFile; // false: the library cannot play it
+        std::function<bool()> playDefault;                  // false: no default sound here
+        std::function<void()> beep;
+    };
+
+    enum class Sound { File, DefaultSound, Beep };
+    struct Played {
+        Sound sound = Sound::Beep;
+        QString file; // the file played, for Sound::File
+    };
+
+    static Played Play(const QStringList& candidates, const Player& player);
+};
