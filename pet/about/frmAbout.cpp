@@ -190,8 +190,10 @@ void frmAbout::BuildIcon()
     // The patch is placed inside the icon's border, as a picture box places its children.
     const QRect patch = Twips(150, 195, 90, 120).translated(picIcon->contentsRect().topLeft());
     picHidden = MakeControl<ClickLabel>(picIcon, QStringLiteral("picHidden"), patch);
-    SetBackColor(picHidden, palette().color(QPalette::Base));
-    SetForeColor(picHidden, palette().color(QPalette::Text));
+    // The white of the icon's face under it, whatever the colour scheme: a patch in a dark
+    // scheme's background colour would show as a blot on the face and give the secret away.
+    SetBackColor(picHidden, Qt::white);
+    SetForeColor(picHidden, Qt::black);
     picHidden->setCursor(Qt::ArrowCursor);
     connect(picHidden, &ClickLabel::Click, this, &frmAbout::picHidden_Click);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package: CPack builds it from the build folder, lintian accepts it without errors or
-# warnings (nor any hardening note), its programs are stripped and hardened, and it depends on
+# warnings (nor any hardening note but the guess about fortified calls), its programs are stripped and hardened, and it depends on
 # what the programs load at run time that the linker cannot see.
 # Usage: package_lintian.sh BUILD_DIR
 set -euo pipefail
@@ -25,7 +25,14 @@ lintian --display-info --tag-display-limit 0 --fail-on error,warning "$deb" >"$w
 cat "$work/lintian.txt"
 [ "$status" -eq 0 ] || fail "lintian exited with $status"
 if grep -E '^(E|W): ' "$work/lintian.txt"; then fail "lintian reports errors or warnings"; fi
-if grep -E 'hardening-' "$work/lintian.txt"; then fail "lintian finds a program not hardened"; fi
+# "No fortified functions" is lintian's guess when a program calls a function that has a checked
+# variant but no checked call shows: the compiler drops the check where it proves the buffer big
+# enough, as it does for the signal pipe's read and write. So that note is left to the flags below.
+if grep -E 'hardening-' "$work/lintian.txt" | grep -v 'hardening-no-fortify-functions'; then
+  fail "lintian finds a program not hardened"
+fi
+grep -rqs --include=build.ninja --include=flags.make -e '-D_FORTIFY_SOURCE=2' "$build" ||
+  fail "the programs are not built with fortified functions"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libcanberra0 fonts-dejavu-core fonts-dejavu-extra libqt6gui6 libqt6widgets6; do

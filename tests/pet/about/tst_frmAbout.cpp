@@ -1,4 +1,5 @@
 #include "ReadableColour.h"
+#include "TextContrast.h"
 #include "frmAbout.h"
 
 #include <QApplication>
@@ -531,15 +532,21 @@ void frmAboutTest::yesShowsAMessageBoxTitledQuibblonWithOkOnly()
 void frmAboutTest::thePatchCannotBeSeenOnTheIcon_data()
 {
     QTest::addColumn<int>("scale");
-    QTest::newRow("1x") << 1;
-    QTest::newRow("2x") << 2;
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("1x") << 1 << false;
+    QTest::newRow("2x") << 2 << false;
+    QTest::newRow("1x, dark scheme") << 1 << true;
 }
 
 void frmAboutTest::thePatchCannotBeSeenOnTheIcon()
 {
     // The icon is plain in the patch's colour where the patch lies, so nothing gives the secret
-    // away: the icon looks the same with the patch as without it.
+    // away: the icon looks the same with the patch as without it, in any colour scheme.
     QFETCH(int, scale);
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(dark ? TextContrast::Dark() : TextContrast::Light());
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
     ShownBox shown;
     auto* icon = shown.control<QLabel>("picIcon");
     QWidget* patch = shown.control("picHidden");
@@ -554,12 +561,12 @@ void frmAboutTest::thePatchCannotBeSeenOnTheIcon()
     patch->hide();
     const QImage withoutPatch = render();
     patch->show();
-    const QString name = QStringLiteral("about-icon-%1x.png").arg(scale);
+    const QString name = QStringLiteral("about-icon-%1x%2.png").arg(scale).arg(dark ? "-dark" : "");
     QVERIFY(withPatch.scaled(withPatch.size() * (8 / scale)).save(QDir(ABOUT_SCREENSHOT_DIR).filePath(name)));
     QCOMPARE(withPatch, withoutPatch);
-    // And the patch really is drawn there, in the window background's colour.
+    // And the patch really is drawn there, in the white of the face.
     const QPoint inPatch = patch->geometry().center() * scale;
-    QCOMPARE(withPatch.pixelColor(inPatch), patch->palette().color(QPalette::Window));
+    QCOMPARE(withPatch.pixelColor(inPatch), QColor(Qt::white));
 }
 
 void frmAboutTest::keysCloseTheModalBox_data()
