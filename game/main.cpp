@@ -11,7 +11,7 @@ int main(int, char* argv[])
     // The game takes no command-line options, not even the toolkit's own.
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
-    DesktopIdentity::Apply();
+    DesktopIdentity::Apply(BONKADOO_APP_ID, QStringLiteral("Bonkadoo"));
     QApplication::setApplicationVersion("1.00");
 
     QtClock clock;

@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     DesktopPlatform::Choice platform;
     QApplication app(argc, argv);
     platform.Forget();
-    DesktopIdentity::Apply();
+    DesktopIdentity::Apply(QUIBBLON_APP_ID, QStringLiteral("QUIBBLON"));
     QApplication::setOrganizationName(QStringLiteral("QUIBBLON"));
     // The pet window is a tool window (no taskbar button); the program ends on its own terms.
     QApplication::setQuitOnLastWindowClosed(false);
