@@ -4,9 +4,11 @@
 #include "StageItem.h"
 #include "gdi/Surface.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -22,13 +24,13 @@ StageBox::~StageBox() = default;
 void StageBox::SetDrawing(const gdi::Surface* surface)
 {
     drawing = surface;
-    drawingImage = QImage();
-    if (surface != nullptr && surface->Bits() != nullptr) {
-        // The surface's 0x00BBGGRR words are R, G, B, X bytes in memory: shown without a copy.
-        drawingImage = QImage(reinterpret_cast<const uchar*>(surface->Bits()), surface->width(), surface->height(),
-                              surface->width() * 4, QImage::Format_RGBX8888);
-    }
-    MarkAllDirty();
+    DrawingChanged();
+}
+
+void StageBox::DrawingChanged(const QRect& area)
+{
+    drawingStale = true;
+    MarkDirty(area);
 }
 
 void StageBox::Delete(StageItem* item)
@@ -71,13 +73,47 @@ void StageBox::Present()
         return;
     const QRect area = dirty;
     dirty = QRect();
-    repaint(area);
+    if (!PresentDirectly(area))
+        repaint(area);
+}
+
+bool StageBox::PresentDirectly(const QRect& area)
+{
+    QWidget* top = window();
+    QBackingStore* store = top->backingStore();
+    const QWindow* handle = top->windowHandle();
+    // Until the window has been painted whole once, Qt's own repaint does it.
+    if (store == nullptr || handle == nullptr || !isVisible() || !handle->isExposed() || store->size() != top->size())
+        return false;
+    const QPoint offset = mapTo(top, QPoint(0, 0));
+    const QRegion region(area.translated(offset));
+    store->beginPaint(region);
+    {
+        QPainter painter(store->paintDevice());
+        painter.setClipRegion(region);
+        painter.translate(offset);
+        Draw(painter, area);
+    }
+    store->endPaint();
+    store->flush(region, top->windowHandle());
+    return true;
 }
 
 void StageBox::paintEvent(QPaintEvent* event)
 {
-    const QRect area = event->rect();
     QPainter painter(this);
+    Draw(painter, event->rect());
+}
+
+void StageBox::Draw(QPainter& painter, const QRect& area)
+{
+    if (drawingStale && drawing != nullptr && drawing->Bits() != nullptr) {
+        // The surface's 0x00BBGGRR words are R, G, B, X bytes in memory.
+        const QImage shared(reinterpret_cast<const uchar*>(drawing->Bits()), drawing->width(), drawing->height(),
+                            drawing->width() * 4, QImage::Format_RGBX8888);
+        drawingImage = shared.convertToFormat(QImage::Format_RGB32);
+        drawingStale = false;
+    }
     if (!drawingImage.isNull())
         painter.drawImage(area.topLeft(), drawingImage, area);
     else

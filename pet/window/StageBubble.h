@@ -19,11 +19,15 @@ public:
     SpeakLabel& Label() { return label; }
     const SpeakLabel& Label() const { return label; }
     // The drawing was changed through its device context.
-    void DrawingChanged() { ContentChanged(); }
+    void DrawingChanged();
 
     void Paint(QPainter& painter) const override;
 
 private:
-    QImage drawingImage; // the surface's pixels, shared without a copy
+    const gdi::Surface& drawing;
+    // The surface's pixels in the display's own format, copied when first drawn after a change:
+    // the rules draw through the device context after asking for it.
+    mutable QImage drawingImage;
+    mutable bool drawingStale = true;
     SpeakLabel label;
 };

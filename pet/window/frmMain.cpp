@@ -500,7 +500,7 @@ float frmMain::StageWidth() const
 void frmMain::ClearStage()
 {
     stageSurface.Fill(PetColours::kStage);
-    picBox->MarkAllDirty();
+    picBox->DrawingChanged();
 }
 
 frmMain::GdiPicture& frmMain::PictureFor(PictureHolder holder)
@@ -518,13 +518,13 @@ void frmMain::PaintPicture(PictureHolder picture, float x, float y)
     const GdiPicture& source = PictureFor(picture);
     drawingLayer.BitBlt(stageDc, WholePixels(x), WholePixels(y), source.surface.width(), source.surface.height(),
                         source.dc, 0, 0, gdi::RasterOp::SrcCopy);
-    picBox->MarkDirty(QRect(WholePixels(x), WholePixels(y), source.surface.width(), source.surface.height()));
+    picBox->DrawingChanged(QRect(WholePixels(x), WholePixels(y), source.surface.width(), source.surface.height()));
 }
 
 gdi::HDC frmMain::StageDc()
 {
     // Whatever is drawn through it is sent with the stage's next repaint.
-    picBox->MarkAllDirty();
+    picBox->DrawingChanged();
     return stageDc;
 }
 

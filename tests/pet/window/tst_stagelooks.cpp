@@ -143,6 +143,20 @@ void DieOfHunger(frmMain& w)
 
 using Look = std::function<void(PetWindowFixture&)>;
 
+// Each look on an opaque window and on a translucent one.
+struct Row {
+    explicit Row(const char* name)
+        : name(name)
+    {
+    }
+    void operator<<(const Look& look) const
+    {
+        QTest::newRow(name) << look << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, translucent window").arg(QLatin1String(name)))) << look << true;
+    }
+    const char* name;
+};
+
 } // namespace
 
 // Whatever the pet does, the stage the window sends to the screen is exactly its parts drawn back
@@ -161,41 +175,42 @@ private slots:
     void theStageShowsExactlyItsParts_data()
     {
         QTest::addColumn<Look>("look");
-        QTest::newRow("at the start") << Look([](PetWindowFixture&) {});
-        QTest::newRow("walking right") << Look([](PetWindowFixture& p) { Tick(*p.window); Tick(*p.window); });
-        QTest::newRow("turning at the wall") << Look([](PetWindowFixture& p) {
+        QTest::addColumn<bool>("translucent");
+        Row("at the start") << Look([](PetWindowFixture&) {});
+        Row("walking right") << Look([](PetWindowFixture& p) { Tick(*p.window); Tick(*p.window); });
+        Row("turning at the wall") << Look([](PetWindowFixture& p) {
             TicksUntil(*p.window, [&] { return p.window->Sim().State().direction == -1; });
         });
-        QTest::newRow("walking left") << Look([](PetWindowFixture& p) { WalkLeftTo(*p.window, 10); });
-        QTest::newRow("one step beyond the left edge") << Look([](PetWindowFixture& p) {
+        Row("walking left") << Look([](PetWindowFixture& p) { WalkLeftTo(*p.window, 10); });
+        Row("one step beyond the left edge") << Look([](PetWindowFixture& p) {
             WalkLeftTo(*p.window, -1);
         });
-        QTest::newRow("eating") << Look([](PetWindowFixture& p) { Tick(*p.window); Feed(*p.window); });
-        QTest::newRow("fat, walking on") << Look([](PetWindowFixture& p) {
+        Row("eating") << Look([](PetWindowFixture& p) { Tick(*p.window); Feed(*p.window); });
+        Row("fat, walking on") << Look([](PetWindowFixture& p) {
             p.window->Sim().State().satiety = 1000;
             Feed(*p.window);
             Tick(*p.window);
             Tick(*p.window);
             Tick(*p.window);
         });
-        QTest::newRow("beaten: glove and BIF") << Look([](PetWindowFixture& p) { Beat(*p.window); });
-        QTest::newRow("armed") << Look([](PetWindowFixture& p) {
+        Row("beaten: glove and BIF") << Look([](PetWindowFixture& p) { Beat(*p.window); });
+        Row("armed") << Look([](PetWindowFixture& p) {
             p.window->Sim().State().beatCount = 4;
             Beat(*p.window);
         });
-        QTest::newRow("armed, then walking") << Look([](PetWindowFixture& p) {
+        Row("armed, then walking") << Look([](PetWindowFixture& p) {
             p.window->Sim().State().beatCount = 4;
             Beat(*p.window);
             Tick(*p.window);
             Tick(*p.window);
         });
-        QTest::newRow("talking") << Look([](PetWindowFixture& p) {
+        Row("talking") << Look([](PetWindowFixture& p) {
             p.window->Sim().State().mood = 40.0f;
             WalkLeftTo(*p.window, 34);
             p.random.draw = 0.0f;
             Tick(*p.window);
         });
-        QTest::newRow("talking, the bubble over the fat pet") << Look([](PetWindowFixture& p) {
+        Row("talking, the bubble over the fat pet") << Look([](PetWindowFixture& p) {
             p.window->Sim().State().satiety = 1000;
             Feed(*p.window);
             Tick(*p.window);
@@ -203,37 +218,37 @@ private slots:
             p.random.draw = 0.1f;
             Tick(*p.window);
         });
-        QTest::newRow("droppings under the walking pet") << Look([](PetWindowFixture& p) {
+        Row("droppings under the walking pet") << Look([](PetWindowFixture& p) {
             LayDropping(p, 0.99f);
             LayDropping(p, 0.3f);
             LayDropping(p, 0.6f);
             WalkLeftTo(*p.window, 30);
         });
-        QTest::newRow("death scene with droppings") << Look([](PetWindowFixture& p) {
+        Row("death scene with droppings") << Look([](PetWindowFixture& p) {
             LayDropping(p, 0.5f);
             WalkLeftTo(*p.window, 20);
             DieOfHunger(*p.window);
         });
-        QTest::newRow("dead while armed") << Look([](PetWindowFixture& p) {
+        Row("dead while armed") << Look([](PetWindowFixture& p) {
             p.window->Sim().State().beatCount = 4;
             Beat(*p.window);
             DieOfHunger(*p.window);
         });
-        QTest::newRow("dead at the left edge") << Look([](PetWindowFixture& p) {
+        Row("dead at the left edge") << Look([](PetWindowFixture& p) {
             WalkLeftTo(*p.window, -1);
             DieOfHunger(*p.window);
         });
-        QTest::newRow("droppings cleaned up after death") << Look([](PetWindowFixture& p) {
+        Row("droppings cleaned up after death") << Look([](PetWindowFixture& p) {
             LayDropping(p, 0.2f);
             DieOfHunger(*p.window);
             Click(p.window->picBtn[2]);
         });
-        QTest::newRow("reset after death") << Look([](PetWindowFixture& p) {
+        Row("reset after death") << Look([](PetWindowFixture& p) {
             LayDropping(p, 0.2f);
             DieOfHunger(*p.window);
             Click(p.window->picBtnReset[1]);
         });
-        QTest::newRow("reset while beaten leaves the glove") << Look([](PetWindowFixture& p) {
+        Row("reset while beaten leaves the glove") << Look([](PetWindowFixture& p) {
             Beat(*p.window);
             Click(p.window->picBtnReset[1]);
             Tick(*p.window);
@@ -242,6 +257,9 @@ private slots:
     void theStageShowsExactlyItsParts()
     {
         QFETCH(Look, look);
+        QFETCH(bool, translucent);
+        // A translucent window (as on Wayland) is drawn through the same path as an opaque one.
+        pet->window->setAttribute(Qt::WA_TranslucentBackground, translucent);
         QVERIFY(pet->Start());
         frmMain& w = *pet->window;
         look(*pet);
@@ -249,7 +267,7 @@ private slots:
         const QImage shown = ShownStage(w);
         const QImage expected = ExpectedStage(w, w.devicePixelRatioF());
         const QString dir = qEnvironmentVariable("STAGE_LOOKS_DIR");
-        if (!dir.isEmpty()) {
+        if (!dir.isEmpty() && !translucent) {
             QDir().mkpath(dir);
             const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-");
             shown.save(QStringLiteral("%1/%2@%3x.png").arg(dir, name).arg(w.devicePixelRatioF()));
