@@ -30,7 +30,9 @@ constexpr std::array<PictureFile, 14> kFiles{{
 
 QImage Load(const PictureFile& file)
 {
-    QImage image(QString::fromLatin1(file.resource));
+    // Named, the format is read by Qt's own BMP reader at once; unnamed, Qt first asks every image
+    // plugin installed whether it knows the file, loading each of them (and libjpeg) to do so.
+    QImage image(QString::fromLatin1(file.resource), "BMP");
     if (image.isNull()) {
         image = QImage(file.size, QImage::Format_RGB32);
         image.fill(PetColours::Stage);
@@ -41,7 +43,7 @@ QImage Load(const PictureFile& file)
 // Qt reads the cursor's pictures but not its hot spot, which the art fixes at (3, 0).
 QCursor LoadClickCursor()
 {
-    QPixmap pixmap(QStringLiteral(":/pet/click.cur"));
+    QPixmap pixmap(QStringLiteral(":/pet/click.cur"), "CUR");
     if (pixmap.isNull())
         return QCursor(Qt::PointingHandCursor);
     return QCursor(pixmap, 3, 0);
@@ -56,6 +58,6 @@ ArtStore::ArtStore()
         pixmaps[i] = QPixmap::fromImage(images[i]);
     }
     // From a pixmap rather than a file name, which would load Qt's icon engine plugins.
-    icon = QIcon(QPixmap(QStringLiteral(":/pet/quibblon.ico")));
+    icon = QIcon(QPixmap(QStringLiteral(":/pet/quibblon.ico"), "ICO"));
     clickCursor = LoadClickCursor();
 }

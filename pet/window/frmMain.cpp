@@ -28,6 +28,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -50,13 +51,13 @@ std::size_t HolderIndex(PictureHolder holder)
 
 gdi::Surface SurfaceFromImage(const QImage& image)
 {
-    gdi::Surface surface(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            surface.SetPixel(x, y, gdi::Rgb(qRed(pixel), qGreen(pixel), qBlue(pixel)));
-        }
-    }
+    // A surface keeps R, G, B, X bytes per pixel, rows unpadded, as QImage's RGBX8888 does.
+    const QImage rgbx = image.convertToFormat(QImage::Format_RGBX8888);
+    gdi::Surface surface(rgbx.width(), rgbx.height());
+    const auto rowBytes = static_cast<std::size_t>(rgbx.width()) * 4;
+    auto* bits = reinterpret_cast<uchar*>(surface.Bits());
+    for (int y = 0; y < rgbx.height(); ++y)
+        std::memcpy(bits + static_cast<std::size_t>(y) * rowBytes, rgbx.constScanLine(y), rowBytes);
     return surface;
 }
 

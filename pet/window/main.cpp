@@ -1,4 +1,5 @@
 #include "CanberraSoundPlayer.h"
+#include "SessionBusWarmUp.h"
 #include "frmMain.h"
 #include "sim/ClockRandomSource.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
             qputenv(name, "1");
     }
     QApplication app(argc, argv);
+    const SessionBusWarmUp sessionBus;
     QApplication::setApplicationName(QStringLiteral("QUIBBLON"));
     QApplication::setOrganizationName(QStringLiteral("QUIBBLON"));
     // The pet window is a tool window (no taskbar button); the program ends on its own terms.
