@@ -5,17 +5,19 @@
 # measured over the same windows, first on a bare X server, then with a compositing manager
 # (xcompmgr). It reports
 #   - CPU from /proc/PID/task/*/schedstat (nanoseconds on a CPU, all threads), % of one core;
+#   - instructions per second (perf stat, user and kernel): unlike CPU time they hardly move with
+#     what the other programs on the machine do to the caches, so they compare builds steadily;
 #   - wake-ups per second: voluntary context switches of all threads (each is a sleep that a
 #     wake-up ends; involuntary ones are preemptions by other programs and count the machine's
 #     load, not the program's wake-ups);
 #   - RSS, PSS and USS (private clean + private dirty) once the pet has opened its menu and played
 #     its click;
-#   - the first painted frame of the pet and of the bare Qt program (median of ten starts each);
+#   - the first painted frame of the pet and of the bare Qt program (median of twenty starts each);
 #   - the pet's PSS with every file it maps copied to a private folder, at 1x and 2x: a figure
 #     that does not move with whatever else on the machine shares Qt's pages;
 #   - the pet's rules alone, per tick (bench/pet-rules-bench.cpp, Google Benchmark).
 # With PET_BASELINE=/path/to/an/older/Quibblon that program is measured alongside as well.
-#   bench/pet.sh [BUILD_DIR] [SECONDS_PER_WINDOW] [WINDOWS]
+#   bench/pet.sh [BUILD_DIR] [SECONDS_PER_WINDOW] [WINDOWS]     (SECONDS 0: the start-up only)
 # Targets: pet CPU <= 0.7 x oneko's on both desktops; wake-ups <= 6/s; first frame <= 1.1 x the
 # bare Qt program's; private-copy PSS no larger than 21.4 MB.
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -52,6 +54,9 @@ echo
 echo "== the rules alone"
 "$build/bench/pet-rules-bench" --benchmark_min_time=0.5 2>/dev/null | awk '/Tick/ {printf "  %-12s %8s %s per tick\n", $1, $2, $3}'
 
+have_perf=0
+# Virtual machines often have no hardware counters: the column then shows "-".
+perf stat -x, -e instructions -- true 2>&1 | grep -q '^[0-9]' && have_perf=1
 start_display wm tray
 
 median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -67,9 +72,9 @@ first_frame() {
 }
 
 echo
-echo "== first painted frame (ms, ten starts each, alternating)"
+echo "== first painted frame (ms, twenty starts each, alternating)"
 pet_frames=(); bare_frames=()
-for run in 1 2 3 4 5 6 7 8 9 10; do
+for run in $(seq 1 20); do
   pet_frames+=("$(first_frame "$pet")")
   bare_frames+=("$(first_frame "$bare")")
 done
@@ -78,6 +83,7 @@ bare_frame=$(echo "${bare_frames[*]}" | median)
 echo "  pet:     ${pet_frames[*]}"
 echo "  bare Qt: ${bare_frames[*]}"
 awk -v p="$pet_frame" -v b="$bare_frame" 'BEGIN {printf "  median: pet %.1f ms, bare Qt %.1f ms, ratio %.2f (target <= 1.10)\n", p, b, p / b}'
+[ "$seconds" -gt 0 ] || exit 0
 
 # Nanoseconds on a CPU and sleeps (voluntary context switches), summed over a process's threads.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{n += $1} END {printf "%d\n", n}'; }
@@ -123,14 +129,24 @@ measure_desktop() {
   names+=(oneko "bare Qt")
   wait_for 20 eval "xdotool search --onlyvisible --class bare-qt | grep -q ."
   sleep 2 # the first paints and the window manager's placing are not what is measured
-  declare -A cpu wake
+  declare -A cpu wake instructions
   for ((w = 1; w <= windows; w++)); do
-    local ns0=() sw0=() t0 t1
+    local ns0=() sw0=() t0 t1 counters=()
     for i in "${!pids[@]}"; do ns0[i]=$(cpu_ns "${pids[i]}"); sw0[i]=$(switches "${pids[i]}"); done
+    if [ "$have_perf" = 1 ]; then
+      for i in "${!pids[@]}"; do
+        perf stat -x, -e instructions -p "${pids[i]}" -o "$work/instructions-$i" -- sleep "$seconds" 2>/dev/null &
+        counters+=("$!")
+      done
+    fi
     t0=$(date +%s.%N)
     sleep "$seconds"
     t1=$(date +%s.%N)
+    for c in "${counters[@]}"; do wait "$c" 2>/dev/null || true; done
     for i in "${!pids[@]}"; do
+      if [ "$have_perf" = 1 ]; then
+        instructions[$i]+=" $(awk -F, -v s="$seconds" '$3 ~ /^instructions/ {printf "%.2f", $1 / s / 1e6}' "$work/instructions-$i")"
+      fi
       kill -0 "${pids[i]}" || fail "${names[i]} died during the measurement"
       cpu[$i]+=" $(awk -v a="${ns0[i]}" -v b="$(cpu_ns "${pids[i]}")" -v s="$t0" -v e="$t1" 'BEGIN {printf "%.4f", 100 * (b - a) / 1e9 / (e - s)}')"
       wake[$i]+=" $(awk -v a="${sw0[i]}" -v b="$(switches "${pids[i]}")" -v s="$t0" -v e="$t1" 'BEGIN {printf "%.2f", (b - a) / (e - s)}')"
@@ -138,18 +154,21 @@ measure_desktop() {
   done
   echo
   echo "== $name: $windows windows of $seconds s, medians; load $(cut -d' ' -f1-3 /proc/loadavg)"
-  printf "  %-16s %12s %10s %8s %8s %8s %8s\n" program "CPU % core" "x oneko" wake/s "RSS MB" "PSS MB" "USS MB"
+  printf "  %-16s %10s %8s %9s %8s %7s %7s %7s\n" program "CPU %core" "x oneko" "Minstr/s" wake/s "RSS MB" "PSS MB" "USS MB"
   local oneko_cpu oneko_index=$((${#pids[@]} - 2))
   oneko_cpu=$(echo "${cpu[$oneko_index]}" | median)
   for i in "${!pids[@]}"; do
-    local c k
+    local c k n=-
     c=$(echo "${cpu[$i]}" | median)
     k=$(echo "${wake[$i]}" | median)
+    [ -z "${instructions[$i]:-}" ] || n=$(echo "${instructions[$i]}" | median)
     read -r rss pss uss < <(memory "${pids[i]}")
-    awk -v n="${names[i]}" -v c="$c" -v o="$oneko_cpu" -v k="$k" -v r="$rss" -v p="$pss" -v u="$uss" \
-      'BEGIN {printf "  %-16s %12.3f %10.2f %8.1f %8.1f %8.1f %8.1f\n", n, c, c / o, k, r, p, u}'
+    awk -v name="${names[i]}" -v c="$c" -v o="$oneko_cpu" -v n="$n" -v k="$k" -v r="$rss" -v p="$pss" -v u="$uss" \
+      'BEGIN {printf "  %-16s %10.3f %8.2f %9s %8.1f %7.1f %7.1f %7.1f\n", name, c, c / o, n, k, r, p, u}'
   done
-  for i in "${!pids[@]}"; do echo "  per window, ${names[i]}: CPU %${cpu[$i]}; wake-ups/s${wake[$i]}"; done
+  for i in "${!pids[@]}"; do
+    echo "  per window, ${names[i]}: CPU %${cpu[$i]}; wake-ups/s${wake[$i]}; Minstr/s${instructions[$i]:-}"
+  done
   for i in "${!pids[@]}"; do kill "${pids[i]}"; done
   for i in "${!pids[@]}"; do wait "${pids[i]}" 2>/dev/null || true; done
 }
@@ -167,11 +186,11 @@ kill "$compositor"; wait "$compositor" 2>/dev/null || true
 echo
 echo "== the pet's PSS with its files privately copied"
 private_copy() {
-  local pid=$1 dir=$2 plugins file soname
+  local pid=$1 dir=$2 program=$3 plugins file soname
   plugins=$(dirname "$(dirname "$(grep -m1 -o '/[^ ]*/plugins/platforms/[^ ]*' "/proc/$pid/maps")")")
   mkdir -p "$dir/lib" "$dir/plugins"
-  cp "$pet" "$dir/"
-  [ ! -f "$(dirname "$pet")/click.wav" ] || cp "$(dirname "$pet")/click.wav" "$dir/"
+  cp "$program" "$dir/Quibblon"
+  [ ! -f "$(dirname "$program")/click.wav" ] || cp "$(dirname "$program")/click.wav" "$dir/"
   awk '$6 ~ /\.so/ {print $6}' "/proc/$pid/maps" | sort -u | while read -r file; do
     case "$file" in
       "$plugins"/*) mkdir -p "$dir/plugins/$(basename "$(dirname "$file")")"; cp "$file" "$dir/plugins/$(basename "$(dirname "$file")")/" ;;
@@ -182,22 +201,26 @@ private_copy() {
     esac
   done
 }
-start_background "$pet"; original=$last_pid
-wait_for 20 eval "xdotool search --onlyvisible --class Quibblon | grep -q ."
-load_menu_and_sound 442 299
-sleep 1
-private_copy "$original" "$work/private"
-kill "$original"; wait "$original" 2>/dev/null || true
-for scale in 1 2; do
-  QT_SCALE_FACTOR=$scale LD_LIBRARY_PATH=$work/private/lib QT_PLUGIN_PATH=$work/private/plugins \
-    start_background "$work/private/Quibblon"
-  copy=$last_pid
-  wait_for 20 eval "xdotool search --onlyvisible --class Quibblon | grep -q ."
-  load_menu_and_sound $((512 - 70 * scale)) $((384 - 85 * scale)) "$scale"
+measure_private_copy() {
+  local program=$1 label=$2 dir=$work/private-$3 original copy scale shared
+  start_background "$program"; original=$last_pid
+  wait_for 20 eval "xdotool search --onlyvisible --pid $original | grep -q ."
+  load_menu_and_sound 442 299
   sleep 1
-  shared=$(awk '$6 ~ /\.so/ {print $6}' "/proc/$copy/maps" | grep -v "^$work/" | sort -u | wc -l)
-  read -r rss pss uss < <(memory "$copy")
-  echo "  at ${scale}x: PSS $pss MB (RSS $rss MB, USS $uss MB; $shared shared objects left outside the copy)"
-  kill "$copy"; wait "$copy" 2>/dev/null || true
-done
-echo "  target: no more than 21.4 MB at 1x"
+  private_copy "$original" "$dir" "$program"
+  kill "$original"; wait "$original" 2>/dev/null || true
+  for scale in 1 2; do
+    QT_SCALE_FACTOR=$scale LD_LIBRARY_PATH=$dir/lib QT_PLUGIN_PATH=$dir/plugins start_background "$dir/Quibblon"
+    copy=$last_pid
+    wait_for 20 eval "xdotool search --onlyvisible --pid $copy | grep -q ."
+    load_menu_and_sound $((512 - 70 * scale)) $((384 - 85 * scale)) "$scale"
+    sleep 1
+    shared=$(awk '$6 ~ /\.so/ {print $6}' "/proc/$copy/maps" | grep -v "^$dir/" | sort -u | wc -l)
+    read -r rss pss uss < <(memory "$copy")
+    echo "  $label at ${scale}x: PSS $pss MB (RSS $rss MB, USS $uss MB; $shared shared objects left outside the copy)"
+    kill "$copy"; wait "$copy" 2>/dev/null || true
+  done
+}
+measure_private_copy "$pet" pet current
+[ -z "${PET_BASELINE:-}" ] || measure_private_copy "$PET_BASELINE" "pet (baseline)" baseline
+echo "  target: no more than 21.4 MB at 1x, as measured when the issue was written"
