@@ -90,6 +90,10 @@ cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{n += $1} END {pri
 switches() {
   cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {n += $2} END {print n}'
 }
+thread_sleeps() {
+  local task
+  for task in /proc/"$1"/task/*; do echo -n "$(cat "$task/comm") $(awk '/^voluntary/ {print $2}' "$task/status"); "; done
+}
 # memory PID: "RSS PSS USS" in MB.
 memory() {
   awk '/^Rss:/ {r = $2} /^Pss:/ {p = $2} /^Private_(Clean|Dirty):/ {u += $2}
@@ -169,10 +173,13 @@ measure_desktop() {
   for i in "${!pids[@]}"; do
     echo "  per window, ${names[i]}: CPU %${cpu[$i]}; wake-ups/s${wake[$i]}; Minstr/s${instructions[$i]:-}"
   done
+  echo "  the pet's sleeps by thread since it started: $(thread_sleeps "${pids[0]}")"
   for i in "${!pids[@]}"; do kill "${pids[i]}"; done
   for i in "${!pids[@]}"; do wait "${pids[i]}" 2>/dev/null || true; done
 }
 
+# A fresh display for the rest: forty starts leave the tray and the window manager busy for a while.
+start_display wm tray
 measure_desktop "bare X11 (openbox, trayer)"
 start_background xcompmgr
 compositor=$last_pid

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
+#include "StagePlace.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,7 +11,7 @@ class QPainter;
 // lblSpeak: the bubble's text in ink on the stage colour, drawn in the pixel font. Like a label
 // that sizes itself to its caption, it takes the size of its text plus a small margin. It lives
 // inside the bubble, which draws it and is told of every change to the pixels it covers.
-class SpeakLabel {
+class SpeakLabel : public StagePlace {
 public:
     using ChangeObserver = std::function<void(const QRect& area)>;
 
@@ -21,13 +20,6 @@ public:
     void SetText(const QString& text);
     const QString& Text() const { return caption; }
 
-    QPoint pos() const { return place.topLeft(); }
-    int x() const { return place.x(); }
-    int y() const { return place.y(); }
-    QSize size() const { return place.size(); }
-    int width() const { return place.width(); }
-    int height() const { return place.height(); }
-    QRect geometry() const { return place; }
     void move(QPoint to);
     void move(int x, int y) { move(QPoint(x, y)); }
 
@@ -46,5 +38,4 @@ private:
 
     ChangeObserver changed;
     QString caption;
-    QRect place;
 };

@@ -5,7 +5,6 @@
 #include "gdi/Surface.h"
 
 #include <QBackingStore>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
@@ -13,7 +12,7 @@
 #include <algorithm>
 
 StageBox::StageBox(QWidget* parent)
-    : QWidget(parent)
+    : PictureBox(parent, AutoSize::Off)
 {
     // Every pixel of the stage is drawn by paintEvent: nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -122,24 +121,4 @@ void StageBox::Draw(QPainter& painter, const QRect& area)
         if (item->isVisible() && item->geometry().intersects(area))
             item->Paint(painter);
     }
-}
-
-void StageBox::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-}
-
-void StageBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-}
-
-void StageBox::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-}
-
-void StageBox::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "PictureBox.h"
+
 #include <QImage>
 #include <QRect>
-#include <QWidget>
 
 #include <memory>
 #include <vector>
@@ -21,9 +22,9 @@ class Surface;
 // display at once: each tick costs one small image sent, with no paint event and no event posted
 // to do it. Full repaints (exposure, first showing) draw the same way through paintEvent. Qt's
 // backing store is the window system's own way in, so the same path serves every desktop Qt draws
-// on, opaque or translucent. Like every picture box it keeps the mouse to itself:
-// a press on the stage never drags the window or opens its menu.
-class StageBox : public QWidget {
+// on, opaque or translucent. As a picture box it keeps the mouse to itself: a press on the stage
+// never drags the window or opens its menu.
+class StageBox : public PictureBox {
     Q_OBJECT
 
 public:
@@ -63,10 +64,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     bool PresentDirectly(const QRect& area);

@@ -9,20 +9,12 @@ StageItem::StageItem(StageBox& stage)
 
 void StageItem::move(QPoint to)
 {
-    if (to == place.topLeft())
-        return;
-    const QRect before = place;
-    place.moveTopLeft(to);
-    PlaceChanged(before);
+    setGeometry(QRect(to, place.size()));
 }
 
 void StageItem::resize(QSize to)
 {
-    if (to == place.size())
-        return;
-    const QRect before = place;
-    place.setSize(to);
-    PlaceChanged(before);
+    setGeometry(QRect(place.topLeft(), to));
 }
 
 void StageItem::setGeometry(const QRect& to)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
+#include "StagePlace.h"
 
 class QPainter;
 class StageBox;
@@ -10,21 +8,13 @@ class StageBox;
 // One control on the stage: a place, a size, shown or hidden. It is no widget: the stage draws
 // it into its own picture, so moving it costs the stage one repaint of the pixels it touched,
 // never a window-system move. The calls mirror the widget calls the window has always made.
-class StageItem {
+class StageItem : public StagePlace {
 public:
     explicit StageItem(StageBox& stage);
     virtual ~StageItem() = default;
     StageItem(const StageItem&) = delete;
     StageItem& operator=(const StageItem&) = delete;
 
-    QPoint pos() const { return place.topLeft(); }
-    int x() const { return place.x(); }
-    int y() const { return place.y(); }
-    QSize size() const { return place.size(); }
-    int width() const { return place.width(); }
-    int height() const { return place.height(); }
-    QRect geometry() const { return place; }
-    QRect rect() const { return QRect(QPoint(0, 0), place.size()); }
     bool isVisible() const { return shown; }
 
     void move(QPoint to);
@@ -49,6 +39,5 @@ private:
     void PlaceChanged(const QRect& before);
 
     StageBox& stage;
-    QRect place;
     bool shown = true;
 };
