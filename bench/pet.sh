@@ -178,8 +178,31 @@ measure_desktop() {
   for i in "${!pids[@]}"; do wait "${pids[i]}" 2>/dev/null || true; done
 }
 
+# measure_alone PROGRAM LABEL: the program with nothing but the window manager and the tray
+# beside it, over one window. oneko raises its cat's window at every step, and the window manager
+# then rewrites a property of the root window that every Qt program listens to: beside oneko,
+# each of them wakes about three more times a second.
+measure_alone() {
+  local pid ns0 sw0 t0 t1
+  start_background "$1"; pid=$last_pid
+  wait_for 20 eval "xdotool search --onlyvisible --pid $pid | grep -q ."
+  load_menu_and_sound 442 299
+  sleep 2
+  ns0=$(cpu_ns "$pid"); sw0=$(switches "$pid"); t0=$(date +%s.%N)
+  sleep "$seconds"
+  t1=$(date +%s.%N)
+  awk -v n="$2" -v a="$ns0" -v b="$(cpu_ns "$pid")" -v c="$sw0" -v d="$(switches "$pid")" -v s="$t0" -v e="$t1" \
+    'BEGIN {printf "  %-16s CPU %.3f %% of a core, %.1f wake-ups/s\n", n, 100 * (b - a) / 1e9 / (e - s), (d - c) / (e - s)}'
+  echo "    sleeps by thread since it started: $(thread_sleeps "$pid")"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+
 # A fresh display for the rest: forty starts leave the tray and the window manager busy for a while.
 start_display wm tray
+echo
+echo "== alone on bare X11 (openbox, trayer): one window of $seconds s"
+measure_alone "$pet" pet
+[ -z "${PET_BASELINE:-}" ] || measure_alone "$PET_BASELINE" "pet (baseline)"
 measure_desktop "bare X11 (openbox, trayer)"
 start_background xcompmgr
 compositor=$last_pid
