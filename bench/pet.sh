@@ -179,9 +179,8 @@ measure_desktop() {
 }
 
 # measure_alone PROGRAM LABEL: the program with nothing but the window manager and the tray
-# beside it, over one window. oneko raises its cat's window at every step, and the window manager
-# then rewrites a property of the root window that every Qt program listens to: beside oneko,
-# each of them wakes about three more times a second.
+# beside it, over one window. Beside oneko, whose cat keeps moving under the pointer, every Qt
+# program here receives pointer crossing events and wakes about three more times a second.
 measure_alone() {
   local pid ns0 sw0 t0 t1
   start_background "$1"; pid=$last_pid
