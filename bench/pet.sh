@@ -1,12 +1,29 @@
 #!/usr/bin/env bash
-# Measures the pet under Xvfb (openbox and trayer running): the time from the program's start to
-# its first painted frame, its CPU use and wake-ups over a minute of walking, and its memory once
-# the tray icon, the menu and the sound have been loaded.
-#   bench/pet.sh [BUILD_DIR] [SECONDS]     (SECONDS 0: the start-up only)
-# Targets: first frame <= 45 ms, CPU <= 0.15 % of a core while walking, PSS <= 20 MB.
+# Measures the walking pet side by side with two references, in one run under one Xvfb (openbox
+# and trayer running): oneko (an Xlib cat, installed here from Debian) and a bare Qt 6 Widgets
+# program with the pet's two clocks (bench/bare-qt.cpp). All of them run at the same time and are
+# measured over the same windows, first on a bare X server, then with a compositing manager
+# (xcompmgr). It reports
+#   - CPU from /proc/PID/task/*/schedstat (nanoseconds on a CPU, all threads), % of one core;
+#   - instructions per second (perf stat, user and kernel): unlike CPU time they hardly move with
+#     what the other programs on the machine do to the caches, so they compare builds steadily;
+#   - wake-ups per second: voluntary context switches of all threads (each is a sleep that a
+#     wake-up ends; involuntary ones are preemptions by other programs and count the machine's
+#     load, not the program's wake-ups);
+#   - RSS, PSS and USS (private clean + private dirty) once the pet has opened its menu and played
+#     its click;
+#   - the first painted frame of the pet and of the bare Qt program (median of twenty starts each);
+#   - the pet's PSS with every file it maps copied to a private folder, at 1x and 2x: a figure
+#     that does not move with whatever else on the machine shares Qt's pages;
+#   - the pet's rules alone, per tick (bench/pet-rules-bench.cpp, Google Benchmark).
+# With PET_BASELINE=/path/to/an/older/Quibblon that program is measured alongside as well.
+#   bench/pet.sh [BUILD_DIR] [SECONDS_PER_WINDOW] [WINDOWS]     (SECONDS 0: the start-up only)
+# Targets: pet CPU <= 0.7 x oneko's on both desktops; wake-ups <= 6/s; first frame <= 1.1 x the
+# bare Qt program's; private-copy PSS no larger than 21.4 MB.
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
 seconds=${2:-60}
+windows=${3:-3}
 . "$top/tests/e2e/lib.sh"
 
 work=$(mktemp -d)
@@ -15,46 +32,224 @@ trap bench_cleanup EXIT
 export XDG_CONFIG_HOME=$work/config
 mkdir -p "$XDG_CONFIG_HOME"
 
+# The references and the benchmark library come from Debian; they are not needed by the tests.
+need=()
+for package in oneko xcompmgr libbenchmark-dev; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || need+=("$package")
+done
+if [ ${#need[@]} -gt 0 ]; then
+  sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${need[@]}" >/dev/null \
+    || fail "cannot install ${need[*]}"
+fi
+oneko=/usr/games/oneko
+cmake -S "$top" -B "$build" >/dev/null || fail "cannot configure $build"
+cmake --build "$build" --target Quibblon bare-qt pet-rules-bench >/dev/null || fail "cannot build the benchmark programs"
 g++ -O2 -o "$work/first-frame" "$top/bench/pet-first-frame.cpp" -lX11 || fail "cannot build the frame probe"
+pet=$build/pet/window/Quibblon
+bare=$build/bench/bare-qt
+
+echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg) at the start"
+echo
+echo "== the rules alone"
+"$build/bench/pet-rules-bench" --benchmark_min_time=0.5 2>/dev/null | awk '/Tick/ {printf "  %-12s %8s %s per tick\n", $1, $2, $3}'
+
+have_perf=0
+# Virtual machines often have no hardware counters: the column then shows "-".
+perf stat -x, -e instructions -- true 2>&1 | grep -q '^[0-9]' && have_perf=1
 start_display wm tray
 
-# The window opens centred on the 1024 x 768 screen, so its stage's top right lies at (542, 359).
-first_frames=()
-for run in 1 2 3 4 5; do
-  read -r pid ms < <("$work/first-frame" 542 359 6a6a62 "$build/pet/window/Quibblon")
-  e2e_pids+=("$pid")
-  [ "$ms" != timeout ] || fail "the pet never painted its stage"
-  first_frames+=("$ms")
-  if [ "$run" -lt 5 ]; then
-    kill "$pid"
-    wait_for 10 eval "! kill -0 $pid"
-  fi
+median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+# first_frame PROGRAM: ms from the start until the stage's top right pixel (542, 359; the window
+# opens centred on the 1024 x 768 screen) shows the stage colour; the program is ended again.
+first_frame() {
+  local pid ms
+  read -r pid ms < <("$work/first-frame" 542 359 6a6a62 "$@")
+  [ "$ms" != timeout ] || fail "$1 never painted"
+  kill "$pid"; wait_for 10 eval "! kill -0 $pid"
+  echo "$ms"
+}
+
+echo
+echo "== first painted frame (ms, twenty starts each, alternating)"
+pet_frames=(); bare_frames=()
+for run in $(seq 1 20); do
+  pet_frames+=("$(first_frame "$pet")")
+  bare_frames+=("$(first_frame "$bare")")
 done
-echo "first painted frame (ms, five starts): ${first_frames[*]}"
+pet_frame=$(echo "${pet_frames[*]}" | median)
+bare_frame=$(echo "${bare_frames[*]}" | median)
+echo "  pet:     ${pet_frames[*]}"
+echo "  bare Qt: ${bare_frames[*]}"
+awk -v p="$pet_frame" -v b="$bare_frame" 'BEGIN {printf "  median: pet %.1f ms, bare Qt %.1f ms, ratio %.2f (target <= 1.10)\n", p, b, p / b}'
 [ "$seconds" -gt 0 ] || exit 0
 
-# Load what a day's use loads: the menu (opened and closed) and the click sound (CLEAN UP POOP).
-xdotool mousemove $((442 + 70)) $((299 + 25)) click 3
-sleep 0.5
-xdotool key Escape
-xdotool mousemove $((442 + 92)) $((299 + 145)) click 1
-xdotool mousemove 10 10
-
-# Nanoseconds on a CPU, summed over the program's threads (finer than the clock ticks of stat).
-cpu_ns() { cat /proc/"$pid"/task/*/schedstat | awk '{n += $1} END {printf "%d\n", n}'; }
+# Nanoseconds on a CPU and sleeps (voluntary context switches), summed over a process's threads.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{n += $1} END {printf "%d\n", n}'; }
 switches() {
-  cat /proc/"$pid"/task/*/status | awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {n += $2} END {print n}'
+  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {n += $2} END {print n}'
 }
-ns0=$(cpu_ns); switches0=$(switches); t0=$(date +%s.%N)
-sleep "$seconds"
-ns1=$(cpu_ns); switches1=$(switches); t1=$(date +%s.%N)
-kill -0 "$pid" || fail "the pet died during the measurement"
+thread_sleeps() {
+  local task
+  for task in /proc/"$1"/task/*; do echo -n "$(cat "$task/comm") $(awk '/^voluntary/ {print $2}' "$task/status"); "; done
+}
+# memory PID: "RSS PSS USS" in MB.
+memory() {
+  awk '/^Rss:/ {r = $2} /^Pss:/ {p = $2} /^Private_(Clean|Dirty):/ {u += $2}
+       END {printf "%.1f %.1f %.1f\n", r / 1024, p / 1024, u / 1024}' "/proc/$1/smaps_rollup"
+}
 
-awk -v ns="$((ns1 - ns0))" -v s0="$t0" -v s1="$t1" \
-  'BEGIN {printf "CPU while walking: %.3f %% of a core over %.0f s\n", 100 * ns / 1e9 / (s1 - s0), s1 - s0}'
-awk -v n="$((switches1 - switches0))" -v s0="$t0" -v s1="$t1" \
-  'BEGIN {printf "wake-ups: %.1f per second (context switches of all threads)\n", n / (s1 - s0)}'
-echo "threads: $(ls /proc/$pid/task | wc -l)"
-[ -z "${PET_SMAPS:-}" ] || cp "/proc/$pid/smaps" "$PET_SMAPS"
-awk '/^Rss:/ {rss = $2} /^Pss:/ {pss = $2} END {printf "memory: RSS %.1f MB, PSS %.1f MB\n", rss / 1024, pss / 1024}' \
-  "/proc/$pid/smaps_rollup"
+visible_pet_windows() { xdotool search --onlyvisible --class Quibblon 2>/dev/null | wc -l; }
+
+# Loads what a day's use loads: the menu (opened and closed) and the click sound (CLEAN UP POOP).
+# The window's top-left corner is at ($1, $2) and its scale $3.
+load_menu_and_sound() {
+  local x=$1 y=$2 scale=${3:-1} before
+  before=$(visible_pet_windows)
+  xdotool mousemove $((x + 70 * scale)) $((y + 25 * scale)) click 3
+  wait_for 10 eval "[ \$(visible_pet_windows) -gt $before ]"
+  xdotool key Escape
+  xdotool mousemove $((x + 92 * scale)) $((y + 145 * scale)) click 1
+  xdotool mousemove 1000 10
+}
+
+# measure_desktop NAME: starts every program, then measures them all over the same windows.
+measure_desktop() {
+  local name=$1 names=(pet) pids=() i w
+  start_background "$pet"; pids+=("$last_pid")
+  wait_for 20 eval "[ \$(visible_pet_windows) -ge 1 ]"
+  load_menu_and_sound 442 299
+  if [ -n "${PET_BASELINE:-}" ]; then
+    # An older build beside it, moved out of the way of the first.
+    start_background "$PET_BASELINE"; pids+=("$last_pid"); names+=("pet (baseline)")
+    wait_for 20 eval "xdotool search --onlyvisible --pid $last_pid | grep -q ."
+    xdotool search --onlyvisible --pid "$last_pid" | head -n 1 | xargs -I{} xdotool windowmove {} 700 100
+    wait_for 10 eval "xdotool search --onlyvisible --pid $last_pid | head -n 1 | xargs -I{} xdotool getwindowgeometry {} | grep -q 'Position: 700,100'"
+    load_menu_and_sound 700 100
+  fi
+  start_background "$oneko"; pids+=("$last_pid")
+  start_background "$bare" 60 60; pids+=("$last_pid")
+  names+=(oneko "bare Qt")
+  wait_for 20 eval "xdotool search --onlyvisible --class bare-qt | grep -q ."
+  sleep 2 # the first paints and the window manager's placing are not what is measured
+  declare -A cpu wake instructions
+  for ((w = 1; w <= windows; w++)); do
+    local ns0=() sw0=() t0 t1 counters=()
+    for i in "${!pids[@]}"; do ns0[i]=$(cpu_ns "${pids[i]}"); sw0[i]=$(switches "${pids[i]}"); done
+    if [ "$have_perf" = 1 ]; then
+      for i in "${!pids[@]}"; do
+        perf stat -x, -e instructions -p "${pids[i]}" -o "$work/instructions-$i" -- sleep "$seconds" 2>/dev/null &
+        counters+=("$!")
+      done
+    fi
+    t0=$(date +%s.%N)
+    sleep "$seconds"
+    t1=$(date +%s.%N)
+    for c in "${counters[@]}"; do wait "$c" 2>/dev/null || true; done
+    for i in "${!pids[@]}"; do
+      if [ "$have_perf" = 1 ]; then
+        instructions[$i]+=" $(awk -F, -v s="$seconds" '$3 ~ /^instructions/ {printf "%.2f", $1 / s / 1e6}' "$work/instructions-$i")"
+      fi
+      kill -0 "${pids[i]}" || fail "${names[i]} died during the measurement"
+      cpu[$i]+=" $(awk -v a="${ns0[i]}" -v b="$(cpu_ns "${pids[i]}")" -v s="$t0" -v e="$t1" 'BEGIN {printf "%.4f", 100 * (b - a) / 1e9 / (e - s)}')"
+      wake[$i]+=" $(awk -v a="${sw0[i]}" -v b="$(switches "${pids[i]}")" -v s="$t0" -v e="$t1" 'BEGIN {printf "%.2f", (b - a) / (e - s)}')"
+    done
+  done
+  echo
+  echo "== $name: $windows windows of $seconds s, medians; load $(cut -d' ' -f1-3 /proc/loadavg)"
+  printf "  %-16s %10s %8s %9s %8s %7s %7s %7s\n" program "CPU %core" "x oneko" "Minstr/s" wake/s "RSS MB" "PSS MB" "USS MB"
+  local oneko_cpu oneko_index=$((${#pids[@]} - 2))
+  oneko_cpu=$(echo "${cpu[$oneko_index]}" | median)
+  for i in "${!pids[@]}"; do
+    local c k n=-
+    c=$(echo "${cpu[$i]}" | median)
+    k=$(echo "${wake[$i]}" | median)
+    [ -z "${instructions[$i]:-}" ] || n=$(echo "${instructions[$i]}" | median)
+    read -r rss pss uss < <(memory "${pids[i]}")
+    awk -v name="${names[i]}" -v c="$c" -v o="$oneko_cpu" -v n="$n" -v k="$k" -v r="$rss" -v p="$pss" -v u="$uss" \
+      'BEGIN {printf "  %-16s %10.3f %8.2f %9s %8.1f %7.1f %7.1f %7.1f\n", name, c, c / o, n, k, r, p, u}'
+  done
+  for i in "${!pids[@]}"; do
+    echo "  per window, ${names[i]}: CPU %${cpu[$i]}; wake-ups/s${wake[$i]}; Minstr/s${instructions[$i]:-}"
+  done
+  echo "  the pet's sleeps by thread since it started: $(thread_sleeps "${pids[0]}")"
+  for i in "${!pids[@]}"; do kill "${pids[i]}"; done
+  for i in "${!pids[@]}"; do wait "${pids[i]}" 2>/dev/null || true; done
+}
+
+# measure_alone PROGRAM LABEL: the program with nothing but the window manager and the tray
+# beside it, over one window. Beside oneko, whose cat keeps moving under the pointer, every Qt
+# program here receives pointer crossing events and wakes about three more times a second.
+measure_alone() {
+  local pid ns0 sw0 t0 t1
+  start_background "$1"; pid=$last_pid
+  wait_for 20 eval "xdotool search --onlyvisible --pid $pid | grep -q ."
+  load_menu_and_sound 442 299
+  sleep 2
+  ns0=$(cpu_ns "$pid"); sw0=$(switches "$pid"); t0=$(date +%s.%N)
+  sleep "$seconds"
+  t1=$(date +%s.%N)
+  awk -v n="$2" -v a="$ns0" -v b="$(cpu_ns "$pid")" -v c="$sw0" -v d="$(switches "$pid")" -v s="$t0" -v e="$t1" \
+    'BEGIN {printf "  %-16s CPU %.3f %% of a core, %.1f wake-ups/s\n", n, 100 * (b - a) / 1e9 / (e - s), (d - c) / (e - s)}'
+  echo "    sleeps by thread since it started: $(thread_sleeps "$pid")"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+
+# A fresh display for the rest: forty starts leave the tray and the window manager busy for a while.
+start_display wm tray
+echo
+echo "== alone on bare X11 (openbox, trayer): one window of $seconds s"
+measure_alone "$pet" pet
+[ -z "${PET_BASELINE:-}" ] || measure_alone "$PET_BASELINE" "pet (baseline)"
+measure_desktop "bare X11 (openbox, trayer)"
+start_background xcompmgr
+compositor=$last_pid
+wait_for 10 eval "xprop -root _NET_WM_CM_S0 2>/dev/null | grep -q . || xdotool search --class xcompmgr >/dev/null || kill -0 $compositor"
+measure_desktop "composited X11 (openbox, trayer, xcompmgr)"
+kill "$compositor"; wait "$compositor" 2>/dev/null || true
+
+# The pet's PSS with its files to itself: every library and plugin it maps, once its menu and
+# sound are loaded, is copied to a private folder and the pet is started again from there, so no
+# other process on the machine shares those pages and the figure stops moving with them.
+echo
+echo "== the pet's PSS with its files privately copied"
+private_copy() {
+  local pid=$1 dir=$2 program=$3 plugins file soname
+  plugins=$(dirname "$(dirname "$(grep -m1 -o '/[^ ]*/plugins/platforms/[^ ]*' "/proc/$pid/maps")")")
+  mkdir -p "$dir/lib" "$dir/plugins"
+  cp "$program" "$dir/Quibblon"
+  [ ! -f "$(dirname "$program")/click.wav" ] || cp "$(dirname "$program")/click.wav" "$dir/"
+  awk '$6 ~ /\.so/ {print $6}' "/proc/$pid/maps" | sort -u | while read -r file; do
+    case "$file" in
+      "$plugins"/*) mkdir -p "$dir/plugins/$(basename "$(dirname "$file")")"; cp "$file" "$dir/plugins/$(basename "$(dirname "$file")")/" ;;
+      */ld-linux*) ;;
+      *) # under the name the loader looks for
+        soname=$(readelf -d "$file" | sed -n 's/.*Library soname: \[\(.*\)\].*/\1/p')
+        cp "$file" "$dir/lib/${soname:-$(basename "$file")}" ;;
+    esac
+  done
+}
+measure_private_copy() {
+  local program=$1 label=$2 dir=$work/private-$3 original copy scale shared
+  start_background "$program"; original=$last_pid
+  wait_for 20 eval "xdotool search --onlyvisible --pid $original | grep -q ."
+  load_menu_and_sound 442 299
+  sleep 1
+  private_copy "$original" "$dir" "$program"
+  kill "$original"; wait "$original" 2>/dev/null || true
+  for scale in 1 2; do
+    QT_SCALE_FACTOR=$scale LD_LIBRARY_PATH=$dir/lib QT_PLUGIN_PATH=$dir/plugins start_background "$dir/Quibblon"
+    copy=$last_pid
+    wait_for 20 eval "xdotool search --onlyvisible --pid $copy | grep -q ."
+    load_menu_and_sound $((512 - 70 * scale)) $((384 - 85 * scale)) "$scale"
+    sleep 1
+    shared=$(awk '$6 ~ /\.so/ {print $6}' "/proc/$copy/maps" | grep -v "^$dir/" | sort -u | wc -l)
+    read -r rss pss uss < <(memory "$copy")
+    echo "  $label at ${scale}x: PSS $pss MB (RSS $rss MB, USS $uss MB; $shared shared objects left outside the copy)"
+    kill "$copy"; wait "$copy" 2>/dev/null || true
+  done
+}
+measure_private_copy "$pet" pet current
+[ -z "${PET_BASELINE:-}" ] || measure_private_copy "$PET_BASELINE" "pet (baseline)" baseline
+echo "  target: no more than 21.4 MB at 1x, as measured when the issue was written"

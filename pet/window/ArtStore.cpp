@@ -1,8 +1,10 @@
 #include "ArtStore.h"
 
+#include "DibFile.h"
 #include "PetColours.h"
 
 #include <QBitmap>
+#include <QFile>
 
 namespace {
 
@@ -28,9 +30,18 @@ constexpr std::array<PictureFile, 14> kFiles{{
     {":/pet/scratch.bmp", {46, 62}},
 }};
 
+QByteArray ResourceBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QImage Load(const PictureFile& file)
 {
-    QImage image(QString::fromLatin1(file.resource));
+    const QString path = QString::fromLatin1(file.resource);
+    QImage image = DibFile::ReadBitmap(ResourceBytes(path));
+    if (image.isNull())
+        image = QImage(path, "BMP");
     if (image.isNull()) {
         image = QImage(file.size, QImage::Format_RGB32);
         image.fill(PetColours::Stage);
@@ -38,10 +49,16 @@ QImage Load(const PictureFile& file)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-// Qt reads the cursor's pictures but not its hot spot, which the art fixes at (3, 0).
+QPixmap LoadIcon(const QString& path, const char* format)
+{
+    const QImage image = DibFile::ReadIcon(ResourceBytes(path));
+    return image.isNull() ? QPixmap(path, format) : QPixmap::fromImage(image);
+}
+
+// The hot spot is fixed by the art at (3, 0).
 QCursor LoadClickCursor()
 {
-    QPixmap pixmap(QStringLiteral(":/pet/click.cur"));
+    const QPixmap pixmap = LoadIcon(QStringLiteral(":/pet/click.cur"), "CUR");
     if (pixmap.isNull())
         return QCursor(Qt::PointingHandCursor);
     return QCursor(pixmap, 3, 0);
@@ -56,6 +73,6 @@ ArtStore::ArtStore()
         pixmaps[i] = QPixmap::fromImage(images[i]);
     }
     // From a pixmap rather than a file name, which would load Qt's icon engine plugins.
-    icon = QIcon(QPixmap(QStringLiteral(":/pet/quibblon.ico")));
+    icon = QIcon(LoadIcon(QStringLiteral(":/pet/quibblon.ico"), "ICO"));
     clickCursor = LoadClickCursor();
 }

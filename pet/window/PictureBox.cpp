@@ -1,8 +1,5 @@
 #include "PictureBox.h"
 
-#include "gdi/Surface.h"
-
-#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -23,24 +20,12 @@ void PictureBox::SetPicture(const QPixmap& newPicture)
     update();
 }
 
-void PictureBox::SetDrawing(const gdi::Surface* surface)
-{
-    drawing = surface;
-    setAttribute(Qt::WA_OpaquePaintEvent, surface != nullptr);
-    update();
-}
-
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    if (picture.isNull())
+        return;
     QPainter painter(this);
-    if (drawing != nullptr && drawing->Bits() != nullptr) {
-        // The surface's 0x00BBGGRR words are R, G, B, X bytes in memory: shown without a copy.
-        const QImage image(reinterpret_cast<const uchar*>(drawing->Bits()), drawing->width(), drawing->height(),
-                           drawing->width() * 4, QImage::Format_RGBX8888);
-        painter.drawImage(0, 0, image);
-    }
-    if (!picture.isNull())
-        painter.drawPixmap(0, 0, picture);
+    painter.drawPixmap(0, 0, picture);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

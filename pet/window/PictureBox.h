@@ -3,13 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-namespace gdi {
-class Surface;
-}
-
-// A borderless picture box. It shows its persistent drawing (a gdi surface, when it has one)
-// and over it its picture at the picture's own size, scaled without smoothing so pixel art
-// stays sharp on scaled screens. With AutoSize it takes the size of its picture. It keeps its
+// A borderless picture box on the window's face (the round buttons). It shows its picture at
+// the picture's own size, scaled without smoothing so pixel art stays sharp on scaled screens. With AutoSize it takes the size of its picture. It keeps its
 // mouse events to itself, so a press on it never reaches the window body beneath.
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -21,8 +16,6 @@ public:
 
     void SetPicture(const QPixmap& picture);
     const QPixmap& Picture() const { return picture; }
-    // The surface stays owned by the caller and must outlive the box.
-    void SetDrawing(const gdi::Surface* surface);
 
 signals:
     void MouseDown(Qt::MouseButton button);
@@ -40,5 +33,4 @@ protected:
 private:
     AutoSize autoSize = AutoSize::On;
     QPixmap picture;
-    const gdi::Surface* drawing = nullptr;
 };

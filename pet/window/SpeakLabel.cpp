@@ -5,24 +5,39 @@
 
 #include <QPainter>
 
-SpeakLabel::SpeakLabel(QWidget* parent)
-    : QWidget(parent)
+SpeakLabel::SpeakLabel(ChangeObserver observer)
+    : changed(std::move(observer))
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     SetText(QStringLiteral("YES"));
 }
 
 void SpeakLabel::SetText(const QString& text)
 {
+    const QRect before = place;
     caption = text;
-    resize(kLeftMargin + PixelFont::TextWidth(text) + kRightMargin,
-           kTopMargin + PixelFont::kGlyphHeight + kBottomMargin);
-    update();
+    place.setSize(QSize(kLeftMargin + PixelFont::TextWidth(text) + kRightMargin,
+                        kTopMargin + PixelFont::kGlyphHeight + kBottomMargin));
+    Changed(before);
 }
 
-void SpeakLabel::paintEvent(QPaintEvent*)
+void SpeakLabel::move(QPoint to)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), PetColours::Stage);
-    PixelFont::Draw(painter, QPoint(kLeftMargin, kTopMargin), caption, PetColours::Ink);
+    if (to == place.topLeft())
+        return;
+    const QRect before = place;
+    place.moveTopLeft(to);
+    Changed(before);
+}
+
+void SpeakLabel::Changed(const QRect& before) const
+{
+    if (changed)
+        changed(before | place);
+}
+
+void SpeakLabel::Paint(QPainter& painter, QPoint origin) const
+{
+    const QRect area = place.translated(origin);
+    painter.fillRect(area, PetColours::Stage);
+    PixelFont::Draw(painter, area.topLeft() + QPoint(kLeftMargin, kTopMargin), caption, PetColours::Ink);
 }

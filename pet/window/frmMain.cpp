@@ -6,6 +6,10 @@
 #include "ProgramEnd.h"
 #include "SoundPlayer.h"
 #include "SpeakLabel.h"
+#include "StageBox.h"
+#include "StageBubble.h"
+#include "StageLabel.h"
+#include "StagePicture.h"
 #include "TaskbarStates.h"
 #include "WindowLayout.h"
 
@@ -17,7 +21,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,6 +29,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -48,13 +52,13 @@ std::size_t HolderIndex(PictureHolder holder)
 
 gdi::Surface SurfaceFromImage(const QImage& image)
 {
-    gdi::Surface surface(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            surface.SetPixel(x, y, gdi::Rgb(qRed(pixel), qGreen(pixel), qBlue(pixel)));
-        }
-    }
+    // A surface keeps R, G, B, X bytes per pixel, rows unpadded, as QImage's RGBX8888 does.
+    const QImage rgbx = image.convertToFormat(QImage::Format_RGBX8888);
+    gdi::Surface surface(rgbx.width(), rgbx.height());
+    const auto rowBytes = static_cast<std::size_t>(rgbx.width()) * 4;
+    auto* bits = reinterpret_cast<uchar*>(surface.Bits());
+    for (int y = 0; y < rgbx.height(); ++y)
+        std::memcpy(bits + static_cast<std::size_t>(y) * rowBytes, rgbx.constScanLine(y), rowBytes);
     return surface;
 }
 
@@ -95,8 +99,8 @@ frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource, Deskt
 
     Timer1.setInterval(WindowLayout::kTimer1Period);
     Timer2.setInterval(WindowLayout::kTimer2Period);
-    connect(&Timer1, &QTimer::timeout, this, [this] { petSim.Timer1_Timer(); });
-    connect(&Timer2, &QTimer::timeout, this, [this] { petSim.Timer2_Timer(); });
+    connect(&Timer1, &QTimer::timeout, this, [this] { RunRules([this] { petSim.Timer1_Timer(); }); });
+    connect(&Timer2, &QTimer::timeout, this, [this] { RunRules([this] { petSim.Timer2_Timer(); }); });
     connect(&trayIcon, &PetTrayIcon::Notified, this, &frmMain::TrayIcon_Notified);
     connect(&trayIcon, &PetTrayIcon::MenuItemChosen, this,
             [this](QAction* item) { trayGuard.ChooseMenuItem([item] { item->trigger(); }); });
@@ -133,53 +137,44 @@ void frmMain::BuildGdiPictures()
 
 void frmMain::BuildStage()
 {
-    picBox = new PictureBox(this, PictureBox::AutoSize::Off);
+    picBox = new StageBox(this);
     picBox->setGeometry(WindowLayout::kStage);
     picBox->SetDrawing(&stageSurface);
 
-    picNibbet = new PictureBox(picBox);
-    picNibbet->SetPicture(art.Pixmap(Picture::NibbetRight));
+    // Labels lie beneath every picture on the stage.
+    lblBIF = picBox->Make<StageLabel>(QStringLiteral("BIF"));
+    lblBIF->resize(WindowLayout::kBifSize);
+    Place(lblBIF, WindowLayout::kBif.x(), WindowLayout::kBif.y());
+    controlX[static_cast<std::size_t>(Control::Bif)] = WindowLayout::kBif.x();
+    lblBIF->hide();
+
+    picNibbet = picBox->Make<StagePicture>(art.Pixmap(Picture::NibbetRight));
     Place(picNibbet, WindowLayout::kNibbet.x(), WindowLayout::kNibbet.y());
     controlX[static_cast<std::size_t>(Control::Nibbet)] = WindowLayout::kNibbet.x();
     nibbetY = WindowLayout::kNibbet.y();
 
-    picGlove = new PictureBox(picBox);
-    picGlove->SetPicture(art.Pixmap(Picture::Glove));
+    picGlove = picBox->Make<StagePicture>(art.Pixmap(Picture::Glove));
     Place(picGlove, WindowLayout::kGlove.x(), WindowLayout::kGlove.y());
     controlX[static_cast<std::size_t>(Control::Glove)] = WindowLayout::kGlove.x();
     picGlove->hide();
 
-    picCandy = new PictureBox(picBox);
-    picCandy->SetPicture(art.Pixmap(Picture::Candy));
+    picCandy = picBox->Make<StagePicture>(art.Pixmap(Picture::Candy));
     Place(picCandy, WindowLayout::kCandy.x(), WindowLayout::kCandy.y());
     controlX[static_cast<std::size_t>(Control::Candy)] = WindowLayout::kCandy.x();
     picCandy->hide();
 
-    auto* poopTemplate = new PictureBox(picBox);
-    poopTemplate->SetPicture(art.Pixmap(Picture::Poop));
+    auto* poopTemplate = picBox->Make<StagePicture>(art.Pixmap(Picture::Poop));
     Place(poopTemplate, WindowLayout::kPoopTemplate.x(), WindowLayout::kPoopTemplate.y());
     poopTemplate->hide();
     picPoop.push_back(poopTemplate);
     poopPlace.push_back(WindowLayout::kPoopTemplate);
 
-    picBubble = new PictureBox(picBox, PictureBox::AutoSize::Off);
-    picBubble->setGeometry(WindowLayout::kBubble);
-    picBubble->SetDrawing(&bubbleSurface);
+    picBubble = picBox->Make<StageBubble>(bubbleSurface);
+    picBubble->move(WindowLayout::kBubble.topLeft());
     controlX[static_cast<std::size_t>(Control::Bubble)] = WindowLayout::kBubble.x();
-    lblSpeak = new SpeakLabel(picBubble);
+    lblSpeak = &picBubble->Label();
     lblSpeak->move(WindowLayout::kSpeak);
     picBubble->hide();
-
-    lblBIF = new QLabel(QStringLiteral("BIF"), picBox);
-    QPalette ink = lblBIF->palette();
-    ink.setColor(QPalette::WindowText, PetColours::Ink);
-    lblBIF->setPalette(ink);
-    lblBIF->resize(WindowLayout::kBifSize);
-    Place(lblBIF, WindowLayout::kBif.x(), WindowLayout::kBif.y());
-    controlX[static_cast<std::size_t>(Control::Bif)] = WindowLayout::kBif.x();
-    // Labels are drawn on their container, beneath every picture box on it.
-    lblBIF->lower();
-    lblBIF->hide();
 }
 
 PictureBox* frmMain::NewRoundButton(const QRect& place, const char* tip, Picture released)
@@ -201,7 +196,7 @@ void frmMain::BuildButtons()
         connect(button, &PictureBox::MouseDown, this, [this, index](Qt::MouseButton b) { picBtn_MouseDown(index, b); });
         connect(button, &PictureBox::MouseUp, this, [this, index](Qt::MouseButton b) { picBtn_MouseUp(index, b); });
         connect(button, &PictureBox::Click, this,
-                [this, index] { petSim.picBtn_Click(static_cast<std::int16_t>(index)); });
+                [this, index] { RunRules([this, index] { petSim.picBtn_Click(static_cast<std::int16_t>(index)); }); });
         picBtn[i] = button;
     }
     for (std::size_t i = 0; i < picBtnReset.size(); ++i) {
@@ -212,8 +207,9 @@ void frmMain::BuildButtons()
                 [this, index](Qt::MouseButton b) { picBtnReset_MouseDown(index, b); });
         connect(button, &PictureBox::MouseUp, this,
                 [this, index](Qt::MouseButton b) { picBtnReset_MouseUp(index, b); });
-        connect(button, &PictureBox::Click, this,
-                [this, index] { petSim.picBtnReset_Click(static_cast<std::int16_t>(index)); });
+        connect(button, &PictureBox::Click, this, [this, index] {
+            RunRules([this, index] { petSim.picBtnReset_Click(static_cast<std::int16_t>(index)); });
+        });
         picBtnReset[i] = button;
     }
 }
@@ -446,7 +442,13 @@ void frmMain::mouseReleaseEvent(QMouseEvent* event)
 
 // ---- sim::Stage ---------------------------------------------------------------------------
 
-QWidget* frmMain::ControlWidget(Control control) const
+void frmMain::RunRules(const std::function<void()>& handler)
+{
+    handler();
+    picBox->Present();
+}
+
+StageItem* frmMain::ControlItem(Control control) const
 {
     switch (control) {
     case Control::Nibbet: return picNibbet;
@@ -458,16 +460,16 @@ QWidget* frmMain::ControlWidget(Control control) const
     return picNibbet;
 }
 
-void frmMain::Place(QWidget* widget, float x, float y)
+void frmMain::Place(StageItem* item, float x, float y)
 {
-    widget->move(WholePixels(x), WholePixels(y));
+    item->move(WholePixels(x), WholePixels(y));
 }
 
 void frmMain::Show(Control control)
 {
     if (control == Control::Bif)
         FitBifToItsFont();
-    ControlWidget(control)->show();
+    ControlItem(control)->show();
 }
 
 // The label's font is looked up when the word is first shown: finding a font costs the start-up
@@ -490,7 +492,7 @@ void frmMain::FitBifToItsFont()
 
 void frmMain::Hide(Control control)
 {
-    ControlWidget(control)->hide();
+    ControlItem(control)->hide();
 }
 
 float frmMain::X(Control control) const
@@ -501,8 +503,8 @@ float frmMain::X(Control control) const
 void frmMain::SetX(Control control, float x)
 {
     controlX[static_cast<std::size_t>(control)] = x;
-    QWidget* widget = ControlWidget(control);
-    widget->move(WholePixels(x), widget->y());
+    StageItem* item = ControlItem(control);
+    item->move(WholePixels(x), item->y());
 }
 
 float frmMain::NibbetY() const
@@ -539,7 +541,7 @@ float frmMain::StageWidth() const
 void frmMain::ClearStage()
 {
     stageSurface.Fill(PetColours::kStage);
-    picBox->update();
+    picBox->DrawingChanged();
 }
 
 frmMain::GdiPicture& frmMain::PictureFor(PictureHolder holder)
@@ -557,29 +559,32 @@ void frmMain::PaintPicture(PictureHolder picture, float x, float y)
     const GdiPicture& source = PictureFor(picture);
     drawingLayer.BitBlt(stageDc, WholePixels(x), WholePixels(y), source.surface.width(), source.surface.height(),
                         source.dc, 0, 0, gdi::RasterOp::SrcCopy);
-    picBox->update();
+    picBox->DrawingChanged(QRect(WholePixels(x), WholePixels(y), source.surface.width(), source.surface.height()));
 }
 
 gdi::HDC frmMain::StageDc()
 {
+    // Whatever is drawn through it is sent with the stage's next repaint.
+    picBox->DrawingChanged();
     return stageDc;
 }
 
 void frmMain::RefreshStage()
 {
-    picBox->repaint();
+    picBox->MarkAllDirty();
+    picBox->Present();
 }
 
 void frmMain::ClearBubble()
 {
     bubbleSurface.Fill(PetColours::kStage);
-    picBubble->update();
+    picBubble->DrawingChanged();
 }
 
 gdi::HDC frmMain::BubbleDc()
 {
-    // Whatever is drawn through it shows at the bubble's next paint.
-    picBubble->update();
+    // Whatever is drawn through it is sent with the stage's next repaint.
+    picBubble->DrawingChanged();
     return bubbleDc;
 }
 
@@ -622,10 +627,9 @@ void frmMain::CreatePoop(int index)
         picPoop.resize(slot + 1, nullptr);
         poopPlace.resize(slot + 1);
     }
-    auto* dropping = new PictureBox(picBox);
-    dropping->SetPicture(picPoop[0]->Picture());
-    dropping->move(picPoop[0]->pos());
+    auto* dropping = picBox->Make<StagePicture>(picPoop[0]->Picture());
     dropping->hide();
+    dropping->move(picPoop[0]->pos());
     picPoop[slot] = dropping;
     poopPlace[slot] = poopPlace[0];
 }
@@ -635,7 +639,7 @@ void frmMain::RemovePoop(int index)
     if (index <= 0 || PoopElement(index) == nullptr)
         return;
     const auto slot = static_cast<std::size_t>(index);
-    delete picPoop[slot];
+    picBox->Delete(picPoop[slot]);
     picPoop[slot] = nullptr;
     while (picPoop.size() > 1 && picPoop.back() == nullptr) {
         picPoop.pop_back();
@@ -643,7 +647,7 @@ void frmMain::RemovePoop(int index)
     }
 }
 
-PictureBox* frmMain::PoopElement(int index) const
+StagePicture* frmMain::PoopElement(int index) const
 {
     const auto slot = static_cast<std::size_t>(index);
     return index >= 0 && slot < picPoop.size() ? picPoop[slot] : nullptr;
@@ -651,7 +655,7 @@ PictureBox* frmMain::PoopElement(int index) const
 
 void frmMain::SetPoopX(int index, float x)
 {
-    if (PictureBox* dropping = PoopElement(index)) {
+    if (StagePicture* dropping = PoopElement(index)) {
         QPointF& place = poopPlace[static_cast<std::size_t>(index)];
         place.setX(x);
         Place(dropping, x, static_cast<float>(place.y()));
@@ -660,7 +664,7 @@ void frmMain::SetPoopX(int index, float x)
 
 void frmMain::SetPoopY(int index, float y)
 {
-    if (PictureBox* dropping = PoopElement(index)) {
+    if (StagePicture* dropping = PoopElement(index)) {
         QPointF& place = poopPlace[static_cast<std::size_t>(index)];
         place.setY(y);
         Place(dropping, static_cast<float>(place.x()), y);
@@ -669,7 +673,7 @@ void frmMain::SetPoopY(int index, float y)
 
 void frmMain::SendPoopToBack(int index)
 {
-    if (PictureBox* dropping = PoopElement(index)) {
+    if (StagePicture* dropping = PoopElement(index)) {
         dropping->lower();
         lblBIF->lower();
     }
@@ -677,7 +681,7 @@ void frmMain::SendPoopToBack(int index)
 
 void frmMain::ShowPoop(int index)
 {
-    if (PictureBox* dropping = PoopElement(index))
+    if (StagePicture* dropping = PoopElement(index))
         dropping->show();
 }
 

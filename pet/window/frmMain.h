@@ -21,10 +21,14 @@
 
 class PictureBox;
 class QAction;
-class QLabel;
 class QMenu;
 class SoundPlayer;
 class SpeakLabel;
+class StageBox;
+class StageBubble;
+class StageItem;
+class StageLabel;
+class StagePicture;
 
 namespace sim {
 class RandomSource;
@@ -75,14 +79,14 @@ public:
     // The controls, named as they have always been.
     std::array<PictureBox*, 3> picBtn{};
     std::array<PictureBox*, 2> picBtnReset{};
-    PictureBox* picBox = nullptr;
-    PictureBox* picBubble = nullptr;
+    StageBox* picBox = nullptr;
+    StageBubble* picBubble = nullptr;
     SpeakLabel* lblSpeak = nullptr;
-    PictureBox* picNibbet = nullptr;
-    PictureBox* picGlove = nullptr;
-    PictureBox* picCandy = nullptr;
-    QLabel* lblBIF = nullptr;
-    std::vector<PictureBox*> picPoop; // element 0 is the hidden template; removed elements are null
+    StagePicture* picNibbet = nullptr;
+    StagePicture* picGlove = nullptr;
+    StagePicture* picCandy = nullptr;
+    StageLabel* lblBIF = nullptr;
+    std::vector<StagePicture*> picPoop; // element 0 is the hidden template; removed elements are null
     QTimer Timer1;
     QTimer Timer2;
     QMenu* mnuSystemTray = nullptr;
@@ -162,13 +166,15 @@ private:
     void RaiseAndFocus();
     void StartClocks();
 
-    QWidget* ControlWidget(Control control) const;
-    PictureBox* PoopElement(int index) const; // null for a removed or unknown element
+    // Runs a handler of the rules, then sends the display what it changed on the stage.
+    void RunRules(const std::function<void()>& handler);
+    StageItem* ControlItem(Control control) const;
+    StagePicture* PoopElement(int index) const; // null for a removed or unknown element
     QTimer& ClockTimer(Clock clock);
     GdiPicture& PictureFor(sim::PictureHolder holder);
     const GdiPicture& PictureFor(sim::PictureHolder holder) const;
     const QPixmap& PixmapFor(sim::PictureHolder holder) const;
-    static void Place(QWidget* widget, float x, float y);
+    static void Place(StageItem* item, float x, float y);
 
     SoundPlayer& sound;
     sim::RandomSource& random;

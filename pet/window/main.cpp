@@ -3,6 +3,7 @@
 #include "DesktopPlatform.h"
 #include "ProgramEnd.h"
 #include "QuitOnSignal.h"
+#include "SessionBusWarmUp.h"
 #include "frmMain.h"
 #include "sim/ClockRandomSource.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     }
     DesktopPlatform::Choice platform;
     QApplication app(argc, argv);
+    const SessionBusWarmUp sessionBus;
     platform.Forget();
     DesktopIdentity::Apply(QUIBBLON_APP_ID, QStringLiteral("QUIBBLON"));
     QApplication::setOrganizationName(QStringLiteral("QUIBBLON"));

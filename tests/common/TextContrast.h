@@ -43,7 +43,7 @@ inline QImage Draw(QWidget& window)
 
 // The worst contrast of the text in `control` against what lies behind it in `window`; 1 when
 // the text does not show at all. `showText` takes the text away (false) and back (true).
-inline double Worst(QWidget& window, QWidget& control, const std::function<void(bool shown)>& showText)
+inline double Worst(QWidget& window, const QRect& place, const std::function<void(bool shown)>& showText)
 {
     const QImage with = Draw(window);
     showText(false);
@@ -51,8 +51,7 @@ inline double Worst(QWidget& window, QWidget& control, const std::function<void(
     showText(true);
 
     const qreal scale = with.devicePixelRatio();
-    const QRect area = QRect(control.mapTo(&window, QPoint(0, 0)) * scale, control.size() * scale)
-                           .intersected(with.rect());
+    const QRect area = QRect(place.topLeft() * scale, place.size() * scale).intersected(with.rect());
     QRect textBox;
     QRgb textColour = 0;
     double strongest = 0;
@@ -80,6 +79,12 @@ inline double Worst(QWidget& window, QWidget& control, const std::function<void(
 }
 
 // The same for a label's or a button's own text.
+// The same for a control that is a widget of the window.
+inline double Worst(QWidget& window, QWidget& control, const std::function<void(bool shown)>& showText)
+{
+    return Worst(window, QRect(control.mapTo(&window, QPoint(0, 0)), control.size()), showText);
+}
+
 inline double Worst(QWidget& window, QWidget& control)
 {
     auto* label = qobject_cast<QLabel*>(&control);

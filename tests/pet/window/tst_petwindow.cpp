@@ -3,13 +3,16 @@
 #include "PictureBox.h"
 #include "ProgramEnd.h"
 #include "SpeakLabel.h"
+#include "StageBox.h"
+#include "StageBubble.h"
+#include "StageLabel.h"
+#include "StagePicture.h"
 #include "SystemCloseRequest.h"
 #include "TestConfigHome.h"
 #include "gdi/Gdi.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWindow>
@@ -27,6 +30,15 @@ using Step = frmMain::LoadStep;
 QImage ImageOf(const QPixmap& pixmap)
 {
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The stage as drawn, at `scale` device pixels per stage pixel.
+QImage StageImage(frmMain& w, int scale = 1)
+{
+    QImage image(w.picBox->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    w.picBox->render(&image);
+    return image;
 }
 
 // Runs `whileOpen` once the popup menu is showing, then closes it. It watches only while it
@@ -110,15 +122,14 @@ private slots:
         QFETCH(QRect, place);
         QVERIFY(pet->Start());
         frmMain& w = *pet->window;
-        const std::map<QString, QWidget*> controls{
-            {QStringLiteral("picBox"), w.picBox},       {QStringLiteral("picBubble"), w.picBubble},
-            {QStringLiteral("picNibbet"), w.picNibbet}, {QStringLiteral("picGlove"), w.picGlove},
-            {QStringLiteral("picCandy"), w.picCandy},   {QStringLiteral("picPoop(0)"), w.picPoop[0]},
+        const std::map<QString, QRect> controls{
+            {QStringLiteral("picBox"), w.picBox->geometry()},       {QStringLiteral("picBubble"), w.picBubble->geometry()},
+            {QStringLiteral("picNibbet"), w.picNibbet->geometry()}, {QStringLiteral("picGlove"), w.picGlove->geometry()},
+            {QStringLiteral("picCandy"), w.picCandy->geometry()},   {QStringLiteral("picPoop(0)"), w.picPoop[0]->geometry()},
         };
-        QWidget* widget = controls.count(control) ? controls.at(control) : ButtonNamed(w, control);
-        QCOMPARE(widget->geometry(), place);
+        QCOMPARE(controls.count(control) ? controls.at(control) : ButtonNamed(w, control)->geometry(), place);
         if (controls.count(control) == 0)
-            QCOMPARE(widget->toolTip(), control);
+            QCOMPARE(ButtonNamed(w, control)->toolTip(), control);
     }
 
     void theTextsOnTheStageStartAtTheirDesignedPlaces()
@@ -134,11 +145,10 @@ private slots:
     {
         QVERIFY(pet->Start());
         frmMain& w = *pet->window;
+        w.Hide(sim::Stage::Control::Nibbet);
         w.Show(sim::Stage::Control::Bif);
-        QImage shown(w.lblBIF->size(), QImage::Format_RGB32);
-        shown.fill(PetColours::Stage);
-        // Without its window background: the label's own background is transparent.
-        w.lblBIF->render(&shown, {}, {}, QWidget::DrawChildren);
+        // The label's own background is transparent: the stage shows around the letters.
+        const QImage shown = StageImage(w).copy(w.lblBIF->geometry());
         int inkPixels = 0;
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
@@ -157,9 +167,9 @@ private slots:
         frmMain& w = *pet->window;
         QVERIFY(w.picNibbet->isVisible());
         QCOMPARE(w.NibbetPicture(), sim::PictureHolder::NibbetGfx1);
-        for (QWidget* hidden : {static_cast<QWidget*>(w.picBubble), static_cast<QWidget*>(w.picCandy),
-                                static_cast<QWidget*>(w.picGlove), static_cast<QWidget*>(w.lblBIF),
-                                static_cast<QWidget*>(w.picPoop[0])})
+        for (const StageItem* hidden : {static_cast<StageItem*>(w.picBubble), static_cast<StageItem*>(w.picCandy),
+                                        static_cast<StageItem*>(w.picGlove), static_cast<StageItem*>(w.lblBIF),
+                                        static_cast<StageItem*>(w.picPoop[0])})
             QVERIFY(!hidden->isVisible());
         QCOMPARE(w.PoopElementCount(), 1);
     }
@@ -343,8 +353,7 @@ private slots:
         QFETCH(QString, shownByAction);
         QVERIFY(pet->Start());
         frmMain& w = *pet->window;
-        QWidget* prop = shownByAction == QLatin1String("picCandy") ? static_cast<QWidget*>(w.picCandy)
-                                                                   : static_cast<QWidget*>(w.picGlove);
+        const StagePicture* prop = shownByAction == QLatin1String("picCandy") ? w.picCandy : w.picGlove;
         bool shownAtSound = true;
         bool releasedPictureAtSound = false;
         PictureBox* box = ButtonNamed(w, button);
@@ -605,16 +614,16 @@ private slots:
         w.Sim().SpawnPoop();
         w.Sim().SpawnPoop();
         QCOMPARE(w.PoopElementCount(), 3);
-        const QObjectList stacking = w.picBox->children();
+        const auto stacking = [&w](const StageItem* item) { return w.picBox->StackingIndex(item); };
         QVERIFY(w.picPoop[1]->isVisible());
         QVERIFY(!w.picPoop[0]->isVisible());
         QCOMPARE(w.picPoop[2]->pos(), QPoint(51, 49)); // draws of 0.99: 772/15 and 743/15, floored
-        QVERIFY(stacking.indexOf(w.picPoop[2]) < stacking.indexOf(w.picPoop[1]));
-        QVERIFY(stacking.indexOf(w.picPoop[1]) < stacking.indexOf(w.picNibbet));
-        QVERIFY(stacking.indexOf(w.lblBIF) < stacking.indexOf(w.picPoop[2]));
+        QVERIFY(stacking(w.picPoop[2]) < stacking(w.picPoop[1]));
+        QVERIFY(stacking(w.picPoop[1]) < stacking(w.picNibbet));
+        QVERIFY(stacking(w.lblBIF) < stacking(w.picPoop[2]));
         QTest::mouseClick(w.picBtn[2], Qt::LeftButton, {}, w.picBtn[2]->rect().center());
         QCOMPARE(w.PoopElementCount(), 1);
-        QCOMPARE(w.picBox->findChildren<PictureBox*>().size(), 5); // pet, glove, candy, template, bubble
+        QCOMPARE(w.picBox->ItemCount(), 6); // BIF, pet, glove, candy, template, bubble
     }
 
     void theDeadPetStaysDrawnOnTheStageUntilReset()
@@ -654,9 +663,7 @@ private slots:
         QCOMPARE(bubble->Pixel(1, 6), PetColours::kInk);
         QCOMPARE(bubble->Pixel(right - 1, 6), PetColours::kInk);
         QCOMPARE(bubble->Pixel(right + 1, 6), PetColours::kStage);
-        QImage shown(w.picBubble->size(), QImage::Format_RGB32);
-        w.picBubble->render(&shown);
-        QCOMPARE(shown.pixelColor(1, 6), PetColours::Ink);
+        QCOMPARE(StageImage(w).pixelColor(w.picBubble->pos() + QPoint(1, 6)), PetColours::Ink);
     }
 
     void theWholeWindowIsGrabbedForLooking()
@@ -680,13 +687,12 @@ private slots:
     {
         QVERIFY(pet->Start());
         frmMain& w = *pet->window;
-        QImage image(w.picNibbet->size() * 2, QImage::Format_RGB32);
-        image.setDevicePixelRatio(2);
-        w.picNibbet->render(&image);
+        const QImage image = StageImage(w, 2);
         const QImage original = ImageOf(w.picNibbet->Picture());
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                QCOMPARE(image.pixel(x, y), original.pixel(x / 2, y / 2));
+        const QPoint at = w.picNibbet->pos() * 2;
+        for (int y = 0; y < original.height() * 2; ++y)
+            for (int x = 0; x < original.width() * 2; ++x)
+                QCOMPARE(image.pixel(at.x() + x, at.y() + y), original.pixel(x / 2, y / 2));
     }
 };
 

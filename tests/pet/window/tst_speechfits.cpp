@@ -3,6 +3,7 @@
 #include "SpeakLabel.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 // Every phrase the pet can say fits its 69 x 14 px bubble: the label is at most 64 x 10 px.
@@ -20,7 +21,7 @@ private slots:
     void everyPhraseFitsTheBubble()
     {
         QFETCH(QString, phrase);
-        SpeakLabel label(nullptr);
+        SpeakLabel label;
         label.SetText(phrase);
         QVERIFY2(label.width() <= 64, qPrintable(QString::number(label.width())));
         QVERIFY2(label.height() <= 10, qPrintable(QString::number(label.height())));
@@ -33,7 +34,7 @@ private slots:
 
     void theLabelSizesItselfToItsText()
     {
-        SpeakLabel label(nullptr);
+        SpeakLabel label;
         label.SetText(QStringLiteral("DIE"));
         const int shortWidth = label.width();
         label.SetText(QStringLiteral("THE POOP STINKS"));
@@ -44,11 +45,13 @@ private slots:
 
     void theTextIsInkOnTheStageColourAndStaysInsideTheLabel()
     {
-        SpeakLabel label(nullptr);
+        SpeakLabel label;
         label.SetText(QStringLiteral("SHOOT THE MAC-10"));
         QImage image(label.size(), QImage::Format_RGB32);
         image.fill(Qt::red);
-        label.render(&image);
+        QPainter painter(&image);
+        label.Paint(painter, -label.pos());
+        painter.end();
         int inkPixels = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {

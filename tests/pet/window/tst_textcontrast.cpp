@@ -1,5 +1,8 @@
 #include "PetWindowFixture.h"
 #include "SpeakLabel.h"
+#include "StageBox.h"
+#include "StageBubble.h"
+#include "StageLabel.h"
 #include "TextContrast.h"
 #include "frmAbout.h"
 
@@ -125,8 +128,14 @@ private slots:
             w.SetSpeakText("HELLO");
             w.Show(sim::Stage::Control::Bubble);
             w.Show(sim::Stage::Control::Bif);
-            speech.push_back(TextContrast::Worst(w, *w.lblSpeak, [&](bool shown) { w.lblSpeak->setVisible(shown); }));
-            bif.push_back(TextContrast::Worst(w, *w.lblBIF, [&](bool shown) { w.lblBIF->setVisible(shown); }));
+            // Both are drawn by the stage rather than being widgets of their own.
+            const QPoint stage = w.picBox->mapTo(&w, QPoint(0, 0));
+            const QRect speechPlace(stage + w.picBubble->pos() + w.lblSpeak->pos(), w.lblSpeak->size());
+            const QRect bifPlace(stage + w.lblBIF->pos(), w.lblBIF->size());
+            speech.push_back(TextContrast::Worst(w, speechPlace, [&](bool shown) {
+                w.SetSpeakText(shown ? "HELLO" : "");
+            }));
+            bif.push_back(TextContrast::Worst(w, bifPlace, [&](bool shown) { w.lblBIF->setVisible(shown); }));
         }
         QCOMPARE(speech[0], speech[1]);
         QCOMPARE(bif[0], bif[1]);

@@ -1,0 +1,124 @@
+#include "StageBox.h"
+
+#include "PetColours.h"
+#include "StageItem.h"
+#include "gdi/Surface.h"
+
+#include <QBackingStore>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include <algorithm>
+
+StageBox::StageBox(QWidget* parent)
+    : PictureBox(parent, AutoSize::Off)
+{
+    // Every pixel of the stage is drawn by paintEvent: nothing beneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+StageBox::~StageBox() = default;
+
+void StageBox::SetDrawing(const gdi::Surface* surface)
+{
+    drawing = surface;
+    DrawingChanged();
+}
+
+void StageBox::DrawingChanged(const QRect& area)
+{
+    drawingStale = true;
+    MarkDirty(area);
+}
+
+void StageBox::Delete(StageItem* item)
+{
+    const auto found = std::find_if(items.begin(), items.end(), [item](const auto& held) { return held.get() == item; });
+    if (found == items.end())
+        return;
+    if (item->isVisible())
+        MarkDirty(item->geometry());
+    items.erase(found);
+}
+
+void StageBox::Lower(StageItem& item)
+{
+    const auto found = std::find_if(items.begin(), items.end(), [&item](const auto& held) { return held.get() == &item; });
+    if (found == items.end() || found == items.begin())
+        return;
+    std::rotate(items.begin(), found, found + 1);
+    if (item.isVisible())
+        MarkDirty(item.geometry());
+}
+
+int StageBox::StackingIndex(const StageItem* item) const
+{
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].get() == item)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void StageBox::MarkDirty(const QRect& area)
+{
+    dirty |= area & rect();
+}
+
+void StageBox::Present()
+{
+    if (dirty.isEmpty())
+        return;
+    const QRect area = dirty;
+    dirty = QRect();
+    if (!PresentDirectly(area))
+        repaint(area);
+}
+
+bool StageBox::PresentDirectly(const QRect& area)
+{
+    QWidget* top = window();
+    QBackingStore* store = top->backingStore();
+    const QWindow* handle = top->windowHandle();
+    // Until the window has been painted whole once, Qt's own repaint does it.
+    if (store == nullptr || handle == nullptr || !isVisible() || !handle->isExposed() || store->size() != top->size())
+        return false;
+    const QPoint offset = mapTo(top, QPoint(0, 0));
+    const QRegion region(area.translated(offset));
+    store->beginPaint(region);
+    {
+        QPainter painter(store->paintDevice());
+        painter.setClipRegion(region);
+        painter.translate(offset);
+        Draw(painter, area);
+    }
+    store->endPaint();
+    store->flush(region, top->windowHandle());
+    return true;
+}
+
+void StageBox::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    Draw(painter, event->rect());
+}
+
+void StageBox::Draw(QPainter& painter, const QRect& area)
+{
+    if (drawingStale && drawing != nullptr && drawing->Bits() != nullptr) {
+        // The surface's 0x00BBGGRR words are R, G, B, X bytes in memory.
+        const QImage shared(reinterpret_cast<const uchar*>(drawing->Bits()), drawing->width(), drawing->height(),
+                            drawing->width() * 4, QImage::Format_RGBX8888);
+        drawingImage = shared.convertToFormat(QImage::Format_RGB32);
+        drawingStale = false;
+    }
+    if (!drawingImage.isNull())
+        painter.drawImage(area.topLeft(), drawingImage, area);
+    else
+        painter.fillRect(area, PetColours::Stage);
+    for (const auto& item : items) {
+        if (item->isVisible() && item->geometry().intersects(area))
+            item->Paint(painter);
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "PictureBox.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class StageItem;
+
+namespace gdi {
+class Surface;
+}
+
+// picBox, the stage: one widget that draws its persistent drawing and every control on it (the
+// pet, the props, the droppings, the bubble, the word "BIF") into the window's picture itself.
+// Changes are collected as one dirty rectangle, which Present() (called by the window when a
+// handler of the rules returns) draws straight into the window's backing store and sends to the
+// display at once: each tick costs one small image sent, with no paint event and no event posted
+// to do it. Full repaints (exposure, first showing) draw the same way through paintEvent. Qt's
+// backing store is the window system's own way in, so the same path serves every desktop Qt draws
+// on, opaque or translucent. As a picture box it keeps the mouse to itself: a press on the stage
+// never drags the window or opens its menu.
+class StageBox : public PictureBox {
+    Q_OBJECT
+
+public:
+    explicit StageBox(QWidget* parent);
+    ~StageBox() override;
+
+    // The stage's persistent drawing; the surface stays owned by the caller and must outlive the
+    // stage. Changes made to it through device contexts are announced with DrawingChanged.
+    void SetDrawing(const gdi::Surface* surface);
+    void DrawingChanged(const QRect& area);
+    void DrawingChanged() { DrawingChanged(rect()); }
+
+    // A new item on top of the others, owned by the stage until Delete.
+    template <class Item, class... Args>
+    Item* Make(Args&&... args)
+    {
+        auto item = std::make_unique<Item>(*this, std::forward<Args>(args)...);
+        Item* made = item.get();
+        items.push_back(std::move(item));
+        MarkDirty(made->geometry());
+        return made;
+    }
+    void Delete(StageItem* item);
+    void Lower(StageItem& item);
+    // Back to front; the index of an item that is not on the stage is -1.
+    int StackingIndex(const StageItem* item) const;
+    int ItemCount() const { return static_cast<int>(items.size()); }
+
+    // Stage pixels to draw again at the next Present (clipped to the stage).
+    void MarkDirty(const QRect& area);
+    void MarkAllDirty() { MarkDirty(rect()); }
+    QRect Dirty() const { return dirty; }
+    // Draws what changed since the last Present and sends it to the display now.
+    void Present();
+    // Draws the stage's pixels within `area` (stage pixels) with a painter set to stage pixels.
+    void Draw(QPainter& painter, const QRect& area);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool PresentDirectly(const QRect& area);
+
+    const gdi::Surface* drawing = nullptr;
+    QImage drawingImage; // the surface's pixels in the display's own format, copied when they change
+    bool drawingStale = true;
+    std::vector<std::unique_ptr<StageItem>> items; // back to front
+    QRect dirty;
+};

@@ -1,0 +1,25 @@
+#include "StagePicture.h"
+
+#include <QPainter>
+
+StagePicture::StagePicture(StageBox& stage, const QPixmap& picture)
+    : StageItem(stage)
+{
+    SetPicture(picture);
+}
+
+void StagePicture::SetPicture(const QPixmap& newPicture)
+{
+    // The same picture again (a pet turning to the side it already faces) changes no pixel.
+    if (newPicture.cacheKey() == picture.cacheKey() && !picture.isNull())
+        return;
+    picture = newPicture;
+    ContentChanged();
+    resize(picture.size());
+    ContentChanged();
+}
+
+void StagePicture::Paint(QPainter& painter) const
+{
+    painter.drawPixmap(pos(), picture);
+}

@@ -1,0 +1,289 @@
+#include "PetColours.h"
+#include "PetWindowFixture.h"
+#include "PixelFont.h"
+#include "PictureBox.h"
+#include "SpeakLabel.h"
+#include "StageBox.h"
+#include "StageBubble.h"
+#include "StageLabel.h"
+#include "StagePicture.h"
+#include "TestConfigHome.h"
+#include "gdi/Gdi.h"
+#include "sim/PetState.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QBackingStore>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Control = sim::Stage::Control;
+
+QImage ImageOfSurface(const gdi::Surface& surface)
+{
+    QImage image(surface.width(), surface.height(), QImage::Format_RGB32);
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 0; x < surface.width(); ++x)
+            image.setPixelColor(x, y, PetColours::ToQColor(surface.Pixel(x, y)));
+    return image;
+}
+
+// The stage as it must look, composed from its parts back to front: the stage's own drawing, the
+// word "BIF" (labels lie beneath every picture), the droppings (the newest furthest back), the
+// pet, the glove, the candy, and on top the bubble with its text.
+QImage ExpectedStage(frmMain& w, qreal scale)
+{
+    QImage image(w.picBox->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, ImageOfSurface(*w.Gdi().SurfaceOf(w.StageDc())));
+    if (w.lblBIF->isVisible()) {
+        painter.setFont(w.lblBIF->font());
+        painter.setPen(PetColours::Ink);
+        painter.drawText(w.lblBIF->geometry(), Qt::AlignLeft | Qt::AlignVCenter, w.lblBIF->text());
+    }
+    for (std::size_t i = w.picPoop.size(); i-- > 1;) {
+        if (w.picPoop[i] != nullptr && w.picPoop[i]->isVisible())
+            painter.drawPixmap(w.picPoop[i]->pos(), w.picPoop[i]->Picture());
+    }
+    for (auto* prop : {w.picNibbet, w.picGlove, w.picCandy}) {
+        if (prop->isVisible())
+            painter.drawPixmap(prop->pos(), prop->Picture());
+    }
+    if (w.picBubble->isVisible()) {
+        const QPoint bubble = w.picBubble->pos();
+        painter.setClipRect(w.picBubble->geometry());
+        painter.drawImage(bubble, ImageOfSurface(*w.Gdi().SurfaceOf(w.BubbleDc())));
+        const QRect label(bubble + w.lblSpeak->pos(), w.lblSpeak->size());
+        painter.fillRect(label, PetColours::Stage);
+        PixelFont::Draw(painter, label.topLeft() + QPoint(SpeakLabel::kLeftMargin, SpeakLabel::kTopMargin),
+                        w.lblSpeak->Text(), PetColours::Ink);
+    }
+    return image;
+}
+
+// What the window has drawn for the display, in device pixels: its backing store as it stands,
+// with nothing painted afresh for the look.
+QImage ShownStage(frmMain& w)
+{
+    const auto* store = dynamic_cast<const QImage*>(w.backingStore()->paintDevice());
+    if (store == nullptr)
+        return {};
+    const qreal scale = w.devicePixelRatioF();
+    const QRect stage(w.picBox->mapTo(&w, QPoint(0, 0)) * scale, w.picBox->size() * scale);
+    return store->copy(stage).convertToFormat(QImage::Format_RGB32);
+}
+
+QString FirstDifference(const QImage& shown, const QImage& expected)
+{
+    if (shown.size() != expected.size())
+        return QStringLiteral("size %1x%2, expected %3x%4")
+            .arg(shown.width()).arg(shown.height()).arg(expected.width()).arg(expected.height());
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("(%1, %2) is %3, expected %4")
+                    .arg(x).arg(y).arg(shown.pixelColor(x, y).name(), expected.pixelColor(x, y).name());
+    return {};
+}
+
+void Tick(frmMain& w)
+{
+    QMetaObject::invokeMethod(&w.Timer1, "timeout", Qt::DirectConnection);
+}
+
+void NeedsTick(frmMain& w)
+{
+    QMetaObject::invokeMethod(&w.Timer2, "timeout", Qt::DirectConnection);
+}
+
+void Click(PictureBox* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+void TicksUntil(frmMain& w, const std::function<bool()>& done)
+{
+    for (int i = 0; i < 100 && !done(); ++i)
+        Tick(w);
+}
+
+void WalkLeftTo(frmMain& w, float x)
+{
+    TicksUntil(w, [&] { return w.Sim().State().direction == -1 && w.X(Control::Nibbet) <= x; });
+}
+
+void Feed(frmMain& w) { Click(w.picBtn[0]); }
+void Beat(frmMain& w) { Click(w.picBtn[1]); }
+
+// Three meals, each eaten to its end, lay one dropping where the draw `place` puts it.
+void LayDropping(PetWindowFixture& pet, float place)
+{
+    pet.random.draw = 0.99f;
+    for (int meal = 0; meal < 3; ++meal) {
+        Feed(*pet.window);
+        if (meal == 2)
+            pet.random.draw = place;
+        Tick(*pet.window);
+    }
+    pet.random.draw = 0.99f;
+}
+
+void DieOfHunger(frmMain& w)
+{
+    w.Sim().State().health = 0.2f;
+    w.Sim().State().satiety = -5;
+    NeedsTick(w);
+}
+
+using Look = std::function<void(PetWindowFixture&)>;
+
+// Each look on an opaque window and on a translucent one.
+struct Row {
+    explicit Row(const char* name)
+        : name(name)
+    {
+    }
+    void operator<<(const Look& look) const
+    {
+        QTest::newRow(name) << look << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, translucent window").arg(QLatin1String(name)))) << look << true;
+    }
+    const char* name;
+};
+
+} // namespace
+
+// Whatever the pet does, the stage the window sends to the screen is exactly its parts drawn back
+// to front, at the screen's scale (run once as it is and once with QT_SCALE_FACTOR=2).
+class StageLooksTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestConfigHome> home;
+    std::unique_ptr<PetWindowFixture> pet;
+
+private slots:
+    void initTestCase() { home = std::make_unique<TestConfigHome>(); }
+    void init() { pet = std::make_unique<PetWindowFixture>(); }
+    void cleanup() { pet.reset(); }
+
+    void theStageShowsExactlyItsParts_data()
+    {
+        QTest::addColumn<Look>("look");
+        QTest::addColumn<bool>("translucent");
+        Row("at the start") << Look([](PetWindowFixture&) {});
+        Row("walking right") << Look([](PetWindowFixture& p) { Tick(*p.window); Tick(*p.window); });
+        Row("turning at the wall") << Look([](PetWindowFixture& p) {
+            TicksUntil(*p.window, [&] { return p.window->Sim().State().direction == -1; });
+        });
+        Row("walking left") << Look([](PetWindowFixture& p) { WalkLeftTo(*p.window, 10); });
+        Row("one step beyond the left edge") << Look([](PetWindowFixture& p) {
+            WalkLeftTo(*p.window, -1);
+        });
+        Row("eating") << Look([](PetWindowFixture& p) { Tick(*p.window); Feed(*p.window); });
+        Row("fat, walking on") << Look([](PetWindowFixture& p) {
+            p.window->Sim().State().satiety = 1000;
+            Feed(*p.window);
+            Tick(*p.window);
+            Tick(*p.window);
+            Tick(*p.window);
+        });
+        Row("beaten: glove and BIF") << Look([](PetWindowFixture& p) { Beat(*p.window); });
+        Row("armed") << Look([](PetWindowFixture& p) {
+            p.window->Sim().State().beatCount = 4;
+            Beat(*p.window);
+        });
+        Row("armed, then walking") << Look([](PetWindowFixture& p) {
+            p.window->Sim().State().beatCount = 4;
+            Beat(*p.window);
+            Tick(*p.window);
+            Tick(*p.window);
+        });
+        Row("talking") << Look([](PetWindowFixture& p) {
+            p.window->Sim().State().mood = 40.0f;
+            WalkLeftTo(*p.window, 34);
+            p.random.draw = 0.0f;
+            Tick(*p.window);
+        });
+        Row("talking, the bubble over the fat pet") << Look([](PetWindowFixture& p) {
+            p.window->Sim().State().satiety = 1000;
+            Feed(*p.window);
+            Tick(*p.window);
+            WalkLeftTo(*p.window, 22);
+            p.random.draw = 0.1f;
+            Tick(*p.window);
+        });
+        Row("droppings under the walking pet") << Look([](PetWindowFixture& p) {
+            LayDropping(p, 0.99f);
+            LayDropping(p, 0.3f);
+            LayDropping(p, 0.6f);
+            WalkLeftTo(*p.window, 30);
+        });
+        Row("death scene with droppings") << Look([](PetWindowFixture& p) {
+            LayDropping(p, 0.5f);
+            WalkLeftTo(*p.window, 20);
+            DieOfHunger(*p.window);
+        });
+        Row("dead while armed") << Look([](PetWindowFixture& p) {
+            p.window->Sim().State().beatCount = 4;
+            Beat(*p.window);
+            DieOfHunger(*p.window);
+        });
+        Row("dead at the left edge") << Look([](PetWindowFixture& p) {
+            WalkLeftTo(*p.window, -1);
+            DieOfHunger(*p.window);
+        });
+        Row("droppings cleaned up after death") << Look([](PetWindowFixture& p) {
+            LayDropping(p, 0.2f);
+            DieOfHunger(*p.window);
+            Click(p.window->picBtn[2]);
+        });
+        Row("reset after death") << Look([](PetWindowFixture& p) {
+            LayDropping(p, 0.2f);
+            DieOfHunger(*p.window);
+            Click(p.window->picBtnReset[1]);
+        });
+        Row("reset while beaten leaves the glove") << Look([](PetWindowFixture& p) {
+            Beat(*p.window);
+            Click(p.window->picBtnReset[1]);
+            Tick(*p.window);
+        });
+    }
+    void theStageShowsExactlyItsParts()
+    {
+        QFETCH(Look, look);
+        QFETCH(bool, translucent);
+        // A translucent window (as on Wayland) is drawn through the same path as an opaque one.
+        pet->window->setAttribute(Qt::WA_TranslucentBackground, translucent);
+        QVERIFY(pet->Start());
+        frmMain& w = *pet->window;
+        look(*pet);
+        // What a handler changed is on the screen when it returns: no further event is needed.
+        const QImage shown = ShownStage(w);
+        const QImage expected = ExpectedStage(w, w.devicePixelRatioF());
+        const QString dir = qEnvironmentVariable("STAGE_LOOKS_DIR");
+        if (!dir.isEmpty() && !translucent) {
+            QDir().mkpath(dir);
+            const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-");
+            shown.save(QStringLiteral("%1/%2@%3x.png").arg(dir, name).arg(w.devicePixelRatioF()));
+        }
+        const QString difference = FirstDifference(shown, expected);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        // And a full repaint of the window, as after it was covered, shows the same.
+        QImage full(w.size() * w.devicePixelRatioF(), QImage::Format_RGB32);
+        full.setDevicePixelRatio(w.devicePixelRatioF());
+        w.render(&full);
+        const QRect stage(w.picBox->mapTo(&w, QPoint(0, 0)) * w.devicePixelRatioF(),
+                          w.picBox->size() * w.devicePixelRatioF());
+        const QString fullDifference = FirstDifference(full.copy(stage), expected);
+        QVERIFY2(fullDifference.isEmpty(), qPrintable(fullDifference));
+    }
+};
+
+QTEST_MAIN(StageLooksTest)
+#include "tst_stagelooks.moc"
