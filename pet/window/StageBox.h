@@ -67,6 +67,11 @@ protected:
 
 private:
     bool PresentDirectly(const QRect& area);
+    // Copies the stage's pixels within `area` into `target` (moved by `offset`) without a painter
+    // when all of them are opaque pixels in the target's own format: so is every walking tick,
+    // and setting up a painter on the window's picture costs such a tick more than the copy.
+    bool CopyInto(QImage& target, QPoint offset, const QRect& area);
+    void RefreshDrawingImage();
 
     const gdi::Surface* drawing = nullptr;
     QImage drawingImage; // the surface's pixels in the display's own format, copied when they change
