@@ -123,7 +123,10 @@ void StageBox::paintEvent(QPaintEvent* event)
 bool StageBox::CopyInto(QImage& target, QPoint offset, const QRect& area)
 {
     RefreshDrawingImage();
-    if ((target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32_Premultiplied) || target.devicePixelRatio() != 1.0 || drawingImage.isNull()
+    // A painter draws an opaque RGB32 picture into either format as a plain copy of its words, so
+    // copying them is exact; scaled or translucent pixels take the painter.
+    const bool copiesExactly = target.format() == QImage::Format_RGB32 || target.format() == QImage::Format_ARGB32_Premultiplied;
+    if (!copiesExactly || target.devicePixelRatio() != 1.0 || drawingImage.isNull()
         || !QRect(QPoint(0, 0), target.size()).contains(area.translated(offset)))
         return false;
     for (const auto& item : items) {
