@@ -10,6 +10,21 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Both images are 32 bits a pixel; `part` lies inside `from`, and `part` moved to `at` inside `to`.
+void CopyPixels(const QImage& from, const QRect& part, QImage& to, QPoint at)
+{
+    const auto bytes = static_cast<std::size_t>(part.width()) * 4;
+    uchar* const toBits = to.bits();
+    const qsizetype toStride = to.bytesPerLine();
+    for (int row = 0; row < part.height(); ++row)
+        std::memcpy(toBits + (at.y() + row) * toStride + at.x() * 4, from.constScanLine(part.y() + row) + part.x() * 4, bytes);
+}
+
+} // namespace
 
 StageBox::StageBox(QWidget* parent)
     : PictureBox(parent, AutoSize::Off)
@@ -87,8 +102,9 @@ bool StageBox::PresentDirectly(const QRect& area)
     const QPoint offset = mapTo(top, QPoint(0, 0));
     const QRegion region(area.translated(offset));
     store->beginPaint(region);
-    {
-        QPainter painter(store->paintDevice());
+    QPaintDevice* device = store->paintDevice();
+    if (device->devType() != QInternal::Image || !CopyInto(*static_cast<QImage*>(device), offset, area)) {
+        QPainter painter(device);
         painter.setClipRegion(region);
         painter.translate(offset);
         Draw(painter, area);
@@ -104,7 +120,32 @@ void StageBox::paintEvent(QPaintEvent* event)
     Draw(painter, event->rect());
 }
 
-void StageBox::Draw(QPainter& painter, const QRect& area)
+bool StageBox::CopyInto(QImage& target, QPoint offset, const QRect& area)
+{
+    RefreshDrawingImage();
+    // A painter draws an opaque RGB32 picture into either format as a plain copy of its words, so
+    // copying them is exact; scaled or translucent pixels take the painter.
+    const bool copiesExactly = target.format() == QImage::Format_RGB32 || target.format() == QImage::Format_ARGB32_Premultiplied;
+    if (!copiesExactly || target.devicePixelRatio() != 1.0 || drawingImage.isNull()
+        || !QRect(QPoint(0, 0), target.size()).contains(area.translated(offset)))
+        return false;
+    for (const auto& item : items) {
+        if (!item->isVisible() || !item->geometry().intersects(area))
+            continue;
+        const QImage* pixels = item->OpaquePixels();
+        if (pixels == nullptr || pixels->size() != item->geometry().size())
+            return false;
+    }
+    CopyPixels(drawingImage, area, target, area.topLeft() + offset);
+    for (const auto& item : items) {
+        const QRect part = item->geometry() & area;
+        if (item->isVisible() && !part.isEmpty())
+            CopyPixels(*item->OpaquePixels(), part.translated(-item->pos()), target, part.topLeft() + offset);
+    }
+    return true;
+}
+
+void StageBox::RefreshDrawingImage()
 {
     if (drawingStale && drawing != nullptr && drawing->Bits() != nullptr) {
         // The surface's 0x00BBGGRR words are R, G, B, X bytes in memory.
@@ -113,6 +154,11 @@ void StageBox::Draw(QPainter& painter, const QRect& area)
         drawingImage = shared.convertToFormat(QImage::Format_RGB32);
         drawingStale = false;
     }
+}
+
+void StageBox::Draw(QPainter& painter, const QRect& area)
+{
+    RefreshDrawingImage();
     if (!drawingImage.isNull())
         painter.drawImage(area.topLeft(), drawingImage, area);
     else

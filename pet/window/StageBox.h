@@ -61,12 +61,18 @@ public:
     void Present();
     // Draws the stage's pixels within `area` (stage pixels) with a painter set to stage pixels.
     void Draw(QPainter& painter, const QRect& area);
+    // Copies the stage's pixels within `area` into `target` (moved by `offset`) without a painter
+    // when all of them are opaque pixels in the target's own format: so is every walking tick,
+    // and setting up a painter on the window's picture costs such a tick more than the copy.
+    // False, with nothing copied, where only a painter draws them right.
+    bool CopyInto(QImage& target, QPoint offset, const QRect& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool PresentDirectly(const QRect& area);
+    void RefreshDrawingImage();
 
     const gdi::Surface* drawing = nullptr;
     QImage drawingImage; // the surface's pixels in the display's own format, copied when they change

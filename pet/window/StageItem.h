@@ -2,6 +2,7 @@
 
 #include "StagePlace.h"
 
+class QImage;
 class QPainter;
 class StageBox;
 
@@ -29,6 +30,9 @@ public:
 
     // Draws the item at its place in stage pixels; the painter is clipped to what needs drawing.
     virtual void Paint(QPainter& painter) const = 0;
+    // The item's look as opaque 32-bit pixels of its own size, which the stage may copy straight
+    // into the window; null when only a painter draws it right.
+    virtual const QImage* OpaquePixels() const { return nullptr; }
 
 protected:
     // Whatever the item shows inside its place changed: the stage redraws that part.

@@ -14,6 +14,9 @@ void StagePicture::SetPicture(const QPixmap& newPicture)
     if (newPicture.cacheKey() == picture.cacheKey() && !picture.isNull())
         return;
     picture = newPicture;
+    const QImage image = picture.toImage();
+    const bool opaque = image.format() == QImage::Format_RGB32 && image.devicePixelRatio() == 1.0;
+    pixels = opaque ? image : QImage();
     ContentChanged();
     resize(picture.size());
     ContentChanged();

@@ -2,6 +2,7 @@
 
 #include "StageItem.h"
 
+#include <QImage>
 #include <QPixmap>
 
 // A borderless picture box on the stage (the pet, the glove, the candy, a dropping): it shows its
@@ -14,7 +15,9 @@ public:
     const QPixmap& Picture() const { return picture; }
 
     void Paint(QPainter& painter) const override;
+    const QImage* OpaquePixels() const override { return pixels.isNull() ? nullptr : &pixels; }
 
 private:
     QPixmap picture;
+    QImage pixels; // the picture's own pixels (shared, not copied) when they are opaque RGB32
 };

@@ -283,6 +283,28 @@ private slots:
         const QString fullDifference = FirstDifference(full.copy(stage), expected);
         QVERIFY2(fullDifference.isEmpty(), qPrintable(fullDifference));
     }
+
+    // Where the stage copies its pixels without a painter, into the window picture of an opaque
+    // window (RGB32) or of a translucent one (premultiplied ARGB, as on X11), it shows the same.
+    void copiedPixelsLookLikePaintedOnes_data() { theStageShowsExactlyItsParts_data(); }
+    void copiedPixelsLookLikePaintedOnes()
+    {
+        QFETCH(Look, look);
+        QVERIFY(pet->Start());
+        frmMain& w = *pet->window;
+        if (w.devicePixelRatioF() != 1.0)
+            QSKIP("the stage copies only at its own scale; the painted look is compared above");
+        look(*pet);
+        const QImage expected = ExpectedStage(w, 1.0);
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            QImage copied(w.picBox->size() + QSize(4, 4), format);
+            copied.fill(Qt::red);
+            if (!w.picBox->CopyInto(copied, QPoint(2, 2), w.picBox->rect()))
+                continue; // text on the stage needs a painter
+            const QString difference = FirstDifference(copied.copy(QRect(QPoint(2, 2), w.picBox->size())).convertToFormat(QImage::Format_RGB32), expected);
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("format %1: %2").arg(format).arg(difference)));
+        }
+    }
 };
 
 QTEST_MAIN(StageLooksTest)
