@@ -106,6 +106,28 @@ private slots:
         QVERIFY(QFileInfo(Installed(QStringLiteral("games/Bonkadoo"))).isExecutable());
     }
 
+    // A search path in a program makes the loader look there before the system's folders; an
+    // empty entry in it means the folder the program was started from, where anyone may have put
+    // a library of the same name.
+    void theProgramsNameNoLibrarySearchPath_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("pet, built") << QStringLiteral(BUILD_DIR "/pet/window/Quibblon");
+        QTest::newRow("game, built") << QStringLiteral(BUILD_DIR "/game/Bonkadoo");
+        QTest::newRow("pet, installed") << Installed(QStringLiteral("games/Quibblon"));
+        QTest::newRow("game, installed") << Installed(QStringLiteral("games/Bonkadoo"));
+    }
+
+    void theProgramsNameNoLibrarySearchPath()
+    {
+        QFETCH(QString, program);
+        const Run dynamic = RunTool(QStringLiteral("readelf"), {QStringLiteral("--dynamic"), program});
+        QVERIFY2(dynamic.exitCode == 0, qPrintable(dynamic.err));
+        QVERIFY2(dynamic.out.contains(QStringLiteral("(NEEDED)")), qPrintable(dynamic.out));
+        QVERIFY2(!dynamic.out.contains(QStringLiteral("RPATH")), qPrintable(dynamic.out));
+        QVERIFY2(!dynamic.out.contains(QStringLiteral("RUNPATH")), qPrintable(dynamic.out));
+    }
+
     void theMenuEntriesPassTheValidatorAndNameTheProgram_data()
     {
         QTest::addColumn<QString>("id");
