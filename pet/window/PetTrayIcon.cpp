@@ -66,10 +66,19 @@ void PetTrayIcon::ChooseTray()
         AddClassicIcon();
 }
 
+void PetTrayIcon::HoldClassicIcon(bool hold)
+{
+    if (classicIconHeld == hold)
+        return;
+    classicIconHeld = hold;
+    if (!hold)
+        ChooseTray();
+}
+
 void PetTrayIcon::AddClassicIcon()
 {
     // Classic trays live on X; elsewhere Qt's icon only warns that it cannot reach one.
-    if (classicIcon != nullptr || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (classicIconHeld || classicIcon != nullptr || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     classicIcon = std::make_unique<QSystemTrayIcon>(programIcon);
     classicIcon->setToolTip(Tip());

@@ -32,6 +32,11 @@ public:
     void Add(const QIcon& icon, QMenu* menu = nullptr);
     void Remove();
     bool IsAdded() const { return added; }
+    // While held, a classic icon that is wanted waits; releasing the hold makes it. The window
+    // holds it until its first frame is on the screen: docking in a classic tray takes several
+    // round trips to the X server, which would otherwise come before that frame.
+    void HoldClassicIcon(bool hold);
+    bool HasClassicIcon() const { return classicIcon != nullptr; }
 
 signals:
     void Notified(std::int32_t message);
@@ -48,6 +53,7 @@ private:
     QIcon programIcon;
     QPointer<QMenu> menu;
     bool added = false;
+    bool classicIconHeld = false;
     std::unique_ptr<QSystemTrayIcon> classicIcon;
     std::unique_ptr<StatusNotifierItem> notifierItem;
 };

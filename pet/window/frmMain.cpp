@@ -105,6 +105,7 @@ frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource, Deskt
     connect(&trayIcon, &PetTrayIcon::MenuItemChosen, this,
             [this](QAction* item) { trayGuard.ChooseMenuItem([item] { item->trigger(); }); });
     QCoreApplication::instance()->installNativeEventFilter(&systemClose);
+    trayIcon.HoldClassicIcon(true);
 }
 
 frmMain::~frmMain() = default;
@@ -411,6 +412,11 @@ void frmMain::paintEvent(QPaintEvent*)
     }
     painter.fillRect(rect(), palette().color(QPalette::Base));
     painter.drawPixmap(0, 0, art.Pixmap(Picture::Face));
+    if (!framePainted) {
+        framePainted = true;
+        // Once this first frame has been sent, not before.
+        QTimer::singleShot(0, this, [this] { trayIcon.HoldClassicIcon(false); });
+    }
 }
 
 void frmMain::mousePressEvent(QMouseEvent* event)

@@ -199,6 +199,7 @@ private:
     TrayGuard trayGuard;
     SystemCloseRequest systemClose{*this};
     bool unloaded = false;
+    bool framePainted = false;
     bool bifFontSet = false;
 
     enum class Drag { None, Manual };
