@@ -3,6 +3,7 @@
 #include "DesktopPlatform.h"
 #include "ProgramEnd.h"
 #include "QuitOnSignal.h"
+#include "RootCrossingEvents.h"
 #include "SessionBusWarmUp.h"
 #include "frmMain.h"
 #include "sim/ClockRandomSource.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const SessionBusWarmUp sessionBus;
     platform.Forget();
+    RootCrossingEvents::StopListening();
     DesktopIdentity::Apply(QUIBBLON_APP_ID, QStringLiteral("QUIBBLON"));
     QApplication::setOrganizationName(QStringLiteral("QUIBBLON"));
     // The pet window is a tool window (no taskbar button); the program ends on its own terms.
