@@ -99,8 +99,11 @@ frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource, Deskt
 
     Timer1.setInterval(WindowLayout::kTimer1Period);
     Timer2.setInterval(WindowLayout::kTimer2Period);
-    connect(&Timer1, &QTimer::timeout, this, [this] { RunRules([this] { petSim.Timer1_Timer(); }); });
-    connect(&Timer2, &QTimer::timeout, this, [this] { RunRules([this] { petSim.Timer2_Timer(); }); });
+    connect(&Timer1, &QTimer::timeout, this, [this] {
+        RunRules([this] { petSim.Timer1_Timer(); });
+        Timer2.RideAlong();
+    });
+    connect(&Timer2, &RidingClock::timeout, this, [this] { RunRules([this] { petSim.Timer2_Timer(); }); });
     connect(&trayIcon, &PetTrayIcon::Notified, this, &frmMain::TrayIcon_Notified);
     connect(&trayIcon, &PetTrayIcon::MenuItemChosen, this,
             [this](QAction* item) { trayGuard.ChooseMenuItem([item] { item->trigger(); }); });
@@ -706,25 +709,29 @@ float frmMain::ScratchHeight() const
     return static_cast<float>(scratch.surface.height());
 }
 
-QTimer& frmMain::ClockTimer(Clock clock)
-{
-    return clock == Clock::Timer1 ? Timer1 : Timer2;
-}
-
 void frmMain::StartTimer(Clock clock)
 {
-    ClockTimer(clock).start();
+    if (clock == Clock::Timer1)
+        Timer1.start();
+    else
+        Timer2.start();
 }
 
 void frmMain::StopTimer(Clock clock)
 {
-    ClockTimer(clock).stop();
+    if (clock == Clock::Timer1)
+        Timer1.stop();
+    else
+        Timer2.stop();
 }
 
 void frmMain::SetTimerPeriod(Clock clock, std::int32_t ms)
 {
-    // Qt restarts a running timer when its interval is set, so the next tick is a full period away.
-    ClockTimer(clock).setInterval(ms);
+    // Both clocks restart when their period is set while running: the next tick is a full period away.
+    if (clock == Clock::Timer1)
+        Timer1.setInterval(ms);
+    else
+        Timer2.setInterval(ms);
 }
 
 float frmMain::TwipsPerPixelX() const

@@ -3,6 +3,7 @@
 #include "ArtStore.h"
 #include "DesktopPlatform.h"
 #include "PetTrayIcon.h"
+#include "RidingClock.h"
 #include "SystemCloseRequest.h"
 #include "TrayGuard.h"
 #include "gdi/Gdi.h"
@@ -88,7 +89,8 @@ public:
     StageLabel* lblBIF = nullptr;
     std::vector<StagePicture*> picPoop; // element 0 is the hidden template; removed elements are null
     QTimer Timer1;
-    QTimer Timer2;
+    // The needs clock shares the walking ticks' wake-ups (see RidingClock).
+    RidingClock Timer2;
     QMenu* mnuSystemTray = nullptr;
     QAction* mnuAlwaysOnTop = nullptr;
     QAction* mnuExit = nullptr;
@@ -170,7 +172,6 @@ private:
     void RunRules(const std::function<void()>& handler);
     StageItem* ControlItem(Control control) const;
     StagePicture* PoopElement(int index) const; // null for a removed or unknown element
-    QTimer& ClockTimer(Clock clock);
     GdiPicture& PictureFor(sim::PictureHolder holder);
     const GdiPicture& PictureFor(sim::PictureHolder holder) const;
     const QPixmap& PixmapFor(sim::PictureHolder holder) const;
