@@ -3,7 +3,8 @@
 # and trayer running): oneko (an Xlib cat, installed here from Debian) and a bare Qt 6 Widgets
 # program with the pet's two clocks (bench/bare-qt.cpp). All of them run at the same time and are
 # measured over the same windows, first on a bare X server, then with a compositing manager
-# (xcompmgr). It reports
+# (xcompmgr), last in a Wayland session (weston with XWayland), where the pet runs through
+# XWayland as it does by default and, beside it, natively. It reports
 #   - CPU from /proc/PID/task/*/schedstat (nanoseconds on a CPU, all threads), % of one core;
 #   - instructions per second (perf stat, user and kernel): unlike CPU time they hardly move with
 #     what the other programs on the machine do to the caches, so they compare builds steadily;
@@ -18,7 +19,7 @@
 #   - the pet's rules alone, per tick (bench/pet-rules-bench.cpp, Google Benchmark).
 # With PET_BASELINE=/path/to/an/older/Quibblon that program is measured alongside as well.
 #   bench/pet.sh [BUILD_DIR] [SECONDS_PER_WINDOW] [WINDOWS]     (SECONDS 0: the start-up only)
-# Targets: pet CPU <= 0.7 x oneko's on both desktops; wake-ups <= 6/s; first frame <= 1.1 x the
+# Targets: pet CPU <= 0.7 x oneko's on every desktop; wake-ups <= 6/s; first frame <= 1.1 x the
 # bare Qt program's; private-copy PSS no larger than 21.4 MB.
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
@@ -34,7 +35,7 @@ mkdir -p "$XDG_CONFIG_HOME"
 
 # The references and the benchmark library come from Debian; they are not needed by the tests.
 need=()
-for package in oneko xcompmgr libbenchmark-dev; do
+for package in oneko xcompmgr libbenchmark-dev weston xwayland qt6-wayland; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || need+=("$package")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -114,24 +115,10 @@ load_menu_and_sound() {
   xdotool mousemove 1000 10
 }
 
-# measure_desktop NAME: starts every program, then measures them all over the same windows.
-measure_desktop() {
-  local name=$1 names=(pet) pids=() i w
-  start_background "$pet"; pids+=("$last_pid")
-  wait_for 20 eval "[ \$(visible_pet_windows) -ge 1 ]"
-  load_menu_and_sound 442 299
-  if [ -n "${PET_BASELINE:-}" ]; then
-    # An older build beside it, moved out of the way of the first.
-    start_background "$PET_BASELINE"; pids+=("$last_pid"); names+=("pet (baseline)")
-    wait_for 20 eval "xdotool search --onlyvisible --pid $last_pid | grep -q ."
-    xdotool search --onlyvisible --pid "$last_pid" | head -n 1 | xargs -I{} xdotool windowmove {} 700 100
-    wait_for 10 eval "xdotool search --onlyvisible --pid $last_pid | head -n 1 | xargs -I{} xdotool getwindowgeometry {} | grep -q 'Position: 700,100'"
-    load_menu_and_sound 700 100
-  fi
-  start_background "$oneko"; pids+=("$last_pid")
-  start_background "$bare" 60 60; pids+=("$last_pid")
-  names+=(oneko "bare Qt")
-  wait_for 20 eval "xdotool search --onlyvisible --class bare-qt | grep -q ."
+# measure_programs NAME: measures the programs in pids/names (oneko last but one, bare Qt last)
+# over the same windows, prints the table and ends them.
+measure_programs() {
+  local name=$1 i w
   sleep 2 # the first paints and the window manager's placing are not what is measured
   declare -A cpu wake instructions
   for ((w = 1; w <= windows; w++)); do
@@ -158,7 +145,7 @@ measure_desktop() {
   done
   echo
   echo "== $name: $windows windows of $seconds s, medians; load $(cut -d' ' -f1-3 /proc/loadavg)"
-  printf "  %-16s %10s %8s %9s %8s %7s %7s %7s\n" program "CPU %core" "x oneko" "Minstr/s" wake/s "RSS MB" "PSS MB" "USS MB"
+  printf "  %-20s %10s %8s %9s %8s %7s %7s %7s\n" program "CPU %core" "x oneko" "Minstr/s" wake/s "RSS MB" "PSS MB" "USS MB"
   local oneko_cpu oneko_index=$((${#pids[@]} - 2))
   oneko_cpu=$(echo "${cpu[$oneko_index]}" | median)
   for i in "${!pids[@]}"; do
@@ -168,7 +155,7 @@ measure_desktop() {
     [ -z "${instructions[$i]:-}" ] || n=$(echo "${instructions[$i]}" | median)
     read -r rss pss uss < <(memory "${pids[i]}")
     awk -v name="${names[i]}" -v c="$c" -v o="$oneko_cpu" -v n="$n" -v k="$k" -v r="$rss" -v p="$pss" -v u="$uss" \
-      'BEGIN {printf "  %-16s %10.3f %8.2f %9s %8.1f %7.1f %7.1f %7.1f\n", name, c, c / o, n, k, r, p, u}'
+      'BEGIN {printf "  %-20s %10.3f %8.2f %9s %8.1f %7.1f %7.1f %7.1f\n", name, c, c / o, n, k, r, p, u}'
   done
   for i in "${!pids[@]}"; do
     echo "  per window, ${names[i]}: CPU %${cpu[$i]}; wake-ups/s${wake[$i]}; Minstr/s${instructions[$i]:-}"
@@ -176,6 +163,27 @@ measure_desktop() {
   echo "  the pet's sleeps by thread since it started: $(thread_sleeps "${pids[0]}")"
   for i in "${!pids[@]}"; do kill "${pids[i]}"; done
   for i in "${!pids[@]}"; do wait "${pids[i]}" 2>/dev/null || true; done
+}
+
+# measure_desktop NAME: starts every program on the X display, then measures them all.
+measure_desktop() {
+  pids=() names=(pet)
+  start_background "$pet"; pids+=("$last_pid")
+  wait_for 20 eval "[ \$(visible_pet_windows) -ge 1 ]"
+  load_menu_and_sound 442 299
+  if [ -n "${PET_BASELINE:-}" ]; then
+    # An older build beside it, moved out of the way of the first.
+    start_background "$PET_BASELINE"; pids+=("$last_pid"); names+=("pet (baseline)")
+    wait_for 20 eval "xdotool search --onlyvisible --pid $last_pid | grep -q ."
+    xdotool search --onlyvisible --pid "$last_pid" | head -n 1 | xargs -I{} xdotool windowmove {} 700 100
+    wait_for 10 eval "xdotool search --onlyvisible --pid $last_pid | head -n 1 | xargs -I{} xdotool getwindowgeometry {} | grep -q 'Position: 700,100'"
+    load_menu_and_sound 700 100
+  fi
+  start_background "$oneko"; pids+=("$last_pid")
+  start_background "$bare" 60 60; pids+=("$last_pid")
+  names+=(oneko "bare Qt")
+  wait_for 20 eval "xdotool search --onlyvisible --class bare-qt | grep -q ."
+  measure_programs "$1"
 }
 
 # measure_alone PROGRAM LABEL: the program with nothing but the window manager and the tray
@@ -253,3 +261,24 @@ measure_private_copy() {
 measure_private_copy "$pet" pet current
 [ -z "${PET_BASELINE:-}" ] || measure_private_copy "$PET_BASELINE" "pet (baseline)" baseline
 echo "  target: no more than 21.4 MB at 1x, as measured when the issue was written"
+
+# A Wayland session: weston (nested in an Xvfb of its own, software rendering) with XWayland. On
+# a Wayland session the pet runs through XWayland unless told otherwise, as oneko must; the pet
+# forced onto native Wayland is measured beside them, and the bare Qt program both ways.
+. "$top/tests/e2e/wayland/westonlib.sh"
+measure_wayland() {
+  start_weston
+  home_pointer
+  pids=() names=()
+  xwayland_windows() { DISPLAY=$weston_x11 xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -q .; }
+  start_background env DISPLAY="$weston_x11" "$pet"; pids+=("$last_pid"); names+=("pet (XWayland)")
+  wait_for 20 xwayland_windows "$last_pid"
+  start_background env QT_QPA_PLATFORM=wayland "$pet"; pids+=("$last_pid"); names+=("pet (native)")
+  start_background env QT_QPA_PLATFORM=wayland "$bare"; pids+=("$last_pid"); names+=("bare Qt (native)")
+  start_background env DISPLAY="$weston_x11" "$oneko"; pids+=("$last_pid"); names+=(oneko)
+  start_background env DISPLAY="$weston_x11" QT_QPA_PLATFORM=xcb "$bare" 60 60; pids+=("$last_pid"); names+=("bare Qt (XWayland)")
+  wait_for 20 xwayland_windows "$last_pid"
+  measure_programs "Wayland (weston with XWayland)"
+  rm -rf "$weston_dir"
+}
+measure_wayland
