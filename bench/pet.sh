@@ -217,13 +217,15 @@ wait_for 10 eval "xprop -root _NET_WM_CM_S0 2>/dev/null | grep -q . || xdotool s
 measure_desktop "composited X11 (openbox, trayer, xcompmgr)"
 kill "$compositor"; wait "$compositor" 2>/dev/null || true
 
-# The pet's PSS with its files to itself: every library and plugin it maps, once its menu and
-# sound are loaded, is copied to a private folder and the pet is started again from there, so no
-# other process on the machine shares those pages and the figure stops moving with them.
+# The pet's PSS with its files to itself: the libraries and plugins it maps, once its menu and
+# sound are loaded, are copied to a private folder and the pet is started again from there, so no
+# other process on the machine shares those pages and the figure stops moving with them. Copied
+# are either Qt's libraries and plugins only (what the pet brings to a desktop that already runs
+# the C library and the X libraries), or every library the pet maps.
 echo
 echo "== the pet's PSS with its files privately copied"
 private_copy() {
-  local pid=$1 dir=$2 program=$3 plugins file soname
+  local pid=$1 dir=$2 program=$3 scope=$4 plugins file soname
   plugins=$(dirname "$(dirname "$(grep -m1 -o '/[^ ]*/plugins/platforms/[^ ]*' "/proc/$pid/maps")")")
   mkdir -p "$dir/lib" "$dir/plugins"
   cp "$program" "$dir/Quibblon"
@@ -233,34 +235,40 @@ private_copy() {
       "$plugins"/*) mkdir -p "$dir/plugins/$(basename "$(dirname "$file")")"; cp "$file" "$dir/plugins/$(basename "$(dirname "$file")")/" ;;
       */ld-linux*) ;;
       *) # under the name the loader looks for
+        [ "$scope" = all ] || [[ "$(basename "$file")" == libQt6* ]] || continue
         soname=$(readelf -d "$file" | sed -n 's/.*Library soname: \[\(.*\)\].*/\1/p')
         cp "$file" "$dir/lib/${soname:-$(basename "$file")}" ;;
     esac
   done
 }
 measure_private_copy() {
-  local program=$1 label=$2 dir=$work/private-$3 original copy scale shared
+  local program=$1 label=$2 scope=$4 dir=$work/private-$3-$4 original copy scale shared
   start_background "$program"; original=$last_pid
   wait_for 20 eval "xdotool search --onlyvisible --pid $original | grep -q ."
   load_menu_and_sound 442 299
   sleep 1
-  private_copy "$original" "$dir" "$program"
+  private_copy "$original" "$dir" "$program" "$scope"
   kill "$original"; wait "$original" 2>/dev/null || true
   for scale in 1 2; do
     QT_SCALE_FACTOR=$scale LD_LIBRARY_PATH=$dir/lib QT_PLUGIN_PATH=$dir/plugins start_background "$dir/Quibblon"
     copy=$last_pid
     wait_for 20 eval "xdotool search --onlyvisible --pid $copy | grep -q ."
+    sleep 1
+    read -r rss pss uss < <(memory "$copy")
+    echo "  $label, $scope private, at ${scale}x, started: PSS $pss MB (RSS $rss MB, USS $uss MB)"
     load_menu_and_sound $((512 - 70 * scale)) $((384 - 85 * scale)) "$scale"
     sleep 1
     shared=$(awk '$6 ~ /\.so/ {print $6}' "/proc/$copy/maps" | grep -v "^$dir/" | sort -u | wc -l)
     read -r rss pss uss < <(memory "$copy")
-    echo "  $label at ${scale}x: PSS $pss MB (RSS $rss MB, USS $uss MB; $shared shared objects left outside the copy)"
+    echo "  $label, $scope private, at ${scale}x, menu and click loaded: PSS $pss MB (RSS $rss MB, USS $uss MB; $shared shared objects left outside the copy)"
     kill "$copy"; wait "$copy" 2>/dev/null || true
   done
 }
-measure_private_copy "$pet" pet current
-[ -z "${PET_BASELINE:-}" ] || measure_private_copy "$PET_BASELINE" "pet (baseline)" baseline
-echo "  target: no more than 21.4 MB at 1x, as measured when the issue was written"
+for scope in qt all; do
+  measure_private_copy "$pet" pet current "$scope"
+  [ -z "${PET_BASELINE:-}" ] || measure_private_copy "$PET_BASELINE" "pet (baseline)" baseline "$scope"
+done
+echo "  target: no more than 21.4 MB at 1x with Qt private, as measured when the issue was written"
 
 # A Wayland session: weston (nested in an Xvfb of its own, software rendering) with XWayland. On
 # a Wayland session the pet runs through XWayland unless told otherwise, as oneko must; the pet
