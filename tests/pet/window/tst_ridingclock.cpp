@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The needs clock's ticks on a fake clock: they ride along with another clock's ticks within the
@@ -14,9 +15,14 @@ class RidingClockTest : public QObject {
     std::int64_t now = 0;
     std::vector<std::int64_t> ticks;
 
-    void Follow(RidingClock& clock)
+    // A one-second clock on the fake time, started now, whose ticks are noted.
+    std::unique_ptr<RidingClock> StartedClock()
     {
-        connect(&clock, &RidingClock::timeout, this, [this] { ticks.push_back(now); });
+        auto clock = std::make_unique<RidingClock>(nullptr, [this] { return now; });
+        connect(clock.get(), &RidingClock::timeout, this, [this] { ticks.push_back(now); });
+        clock->setInterval(1000);
+        clock->start();
+        return clock;
     }
 
 private slots:
@@ -39,96 +45,79 @@ private slots:
     {
         QFETCH(std::int64_t, otherTickAt);
         QFETCH(bool, rides);
-        RidingClock clock(nullptr, [this] { return now; });
-        Follow(clock);
-        clock.setInterval(1000);
-        clock.start();
-        QCOMPARE(clock.OwnTimerDelay(), std::int64_t{1100});
+        const auto clock = StartedClock();
+        QCOMPARE(clock->OwnTimerDelay(), std::int64_t{1100});
         now = otherTickAt;
-        clock.RideAlong();
+        clock->RideAlong();
         QCOMPARE(ticks.size(), std::size_t(rides ? 1 : 0));
         if (rides) // the next tick keeps to the schedule: due at 2000, its own timer at 2100
-            QCOMPARE(clock.OwnTimerDelay(), 2100 - otherTickAt);
+            QCOMPARE(clock->OwnTimerDelay(), 2100 - otherTickAt);
     }
 
     void aWalkingClockTakesEveryTickAlongAndTheRateStaysExact()
     {
         // The other clock ticks every 200 ms, 30 ms out of step with the schedule.
-        RidingClock clock(nullptr, [this] { return now; });
-        Follow(clock);
-        clock.setInterval(1000);
-        clock.start();
+        const auto clock = StartedClock();
         for (now = 30; now <= 10030; now += 200)
-            clock.RideAlong();
+            clock->RideAlong();
         const std::vector<std::int64_t> expected{1030, 2030, 3030, 4030, 5030, 6030, 7030, 8030, 9030, 10030};
         QCOMPARE(ticks, expected);
     }
 
     void withNoOtherTickTheOwnTimerTicksOneIntervalApart()
     {
-        RidingClock clock(nullptr, [this] { return now; });
-        Follow(clock);
-        clock.setInterval(1000);
-        clock.start();
+        const auto clock = StartedClock();
         for (int i = 0; i < 3; ++i) {
-            now += clock.OwnTimerDelay();
-            clock.OwnTimerElapsed();
+            now += clock->OwnTimerDelay();
+            clock->OwnTimerElapsed();
         }
         const std::vector<std::int64_t> expected{1100, 2100, 3100};
         QCOMPARE(ticks, expected);
-        QCOMPARE(clock.OwnTimerDelay(), std::int64_t{1000});
+        QCOMPARE(clock->OwnTimerDelay(), std::int64_t{1000});
     }
 
     void afterAStallOneTickComesAndTheScheduleStartsAfresh()
     {
-        RidingClock clock(nullptr, [this] { return now; });
-        Follow(clock);
-        clock.setInterval(1000);
-        clock.start();
+        const auto clock = StartedClock();
         now = 60000; // the machine slept
-        clock.OwnTimerElapsed();
-        clock.RideAlong();
+        clock->OwnTimerElapsed();
+        clock->RideAlong();
         QCOMPARE(ticks, std::vector<std::int64_t>{60000});
-        QCOMPARE(clock.OwnTimerDelay(), std::int64_t{1100});
+        QCOMPARE(clock->OwnTimerDelay(), std::int64_t{1100});
     }
 
     void stoppedOrRestartedTheClockTicksNoSooner()
     {
-        RidingClock clock(nullptr, [this] { return now; });
-        Follow(clock);
-        clock.setInterval(1000);
-        clock.start();
+        const auto clock = StartedClock();
         now = 950;
-        clock.stop();
-        QVERIFY(!clock.isActive());
-        clock.RideAlong();
-        clock.OwnTimerElapsed();
+        clock->stop();
+        QVERIFY(!clock->isActive());
+        clock->RideAlong();
+        clock->OwnTimerElapsed();
         QVERIFY(ticks.empty());
         // Restarted by a new interval: the next tick is one full interval away.
-        clock.start();
+        clock->start();
         now = 1500;
-        clock.setInterval(1000);
+        clock->setInterval(1000);
         now = 2399;
-        clock.RideAlong();
+        clock->RideAlong();
         QVERIFY(ticks.empty());
         now = 2400;
-        clock.RideAlong();
+        clock->RideAlong();
         QCOMPARE(ticks, std::vector<std::int64_t>{2400});
     }
 
     void aTickThatStopsTheClockLeavesItStopped()
     {
-        RidingClock clock(nullptr, [this] { return now; });
-        connect(&clock, &RidingClock::timeout, &clock, &RidingClock::stop);
-        clock.setInterval(1000);
-        clock.start();
+        const auto clock = StartedClock();
+        connect(clock.get(), &RidingClock::timeout, clock.get(), &RidingClock::stop);
         now = 1000;
-        clock.RideAlong();
-        QVERIFY(!clock.isActive());
+        clock->RideAlong();
+        QVERIFY(!clock->isActive());
         now = 2000;
-        clock.RideAlong();
-        clock.OwnTimerElapsed();
-        QVERIFY(!clock.isActive());
+        clock->RideAlong();
+        clock->OwnTimerElapsed();
+        QCOMPARE(ticks, std::vector<std::int64_t>{1000});
     }
 
     void theOwnTimerRunsOnTheEventLoop()
