@@ -1,6 +1,7 @@
 #include "RootCrossingEvents.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 
 #include <xcb/xcb.h>
 
@@ -37,4 +38,10 @@ void RootCrossingEvents::StopListening()
          xcb_screen_next(&screen))
         StopListeningOn(connection, screen.data->root);
     xcb_flush(connection);
+    // Qt asks again for every monitor that comes up later.
+    static bool followingScreens = false;
+    if (!followingScreens) {
+        followingScreens = true;
+        QObject::connect(qGuiApp, &QGuiApplication::screenAdded, qGuiApp, [] { StopListening(); });
+    }
 }

@@ -8,7 +8,7 @@
 // the notification area's manager) stay.
 namespace RootCrossingEvents {
 
-// Does nothing where the program is not on X.
+// Also after every monitor that comes up later. Does nothing where the program is not on X.
 void StopListening();
 
 } // namespace RootCrossingEvents
