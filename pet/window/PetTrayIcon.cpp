@@ -27,7 +27,22 @@ void PetTrayIcon::Add(const QIcon& icon, QMenu* exportedMenu)
     added = true;
     programIcon = icon;
     menu = exportedMenu;
-    if (menu != nullptr) {
+    if (!held)
+        Show();
+}
+
+void PetTrayIcon::Hold(bool hold)
+{
+    if (held == hold)
+        return;
+    held = hold;
+    if (!held && added)
+        Show();
+}
+
+void PetTrayIcon::Show()
+{
+    if (menu != nullptr && notifierItem == nullptr) {
         notifierItem = std::make_unique<StatusNotifierItem>(
             programIcon, Tip(), *menu,
             StatusNotifierItem::Handlers{[this](std::int32_t message) { emit Notified(message); },
@@ -66,19 +81,10 @@ void PetTrayIcon::ChooseTray()
         AddClassicIcon();
 }
 
-void PetTrayIcon::HoldClassicIcon(bool hold)
-{
-    if (classicIconHeld == hold)
-        return;
-    classicIconHeld = hold;
-    if (!hold)
-        ChooseTray();
-}
-
 void PetTrayIcon::AddClassicIcon()
 {
     // Classic trays live on X; elsewhere Qt's icon only warns that it cannot reach one.
-    if (classicIconHeld || classicIcon != nullptr || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (classicIcon != nullptr || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     classicIcon = std::make_unique<QSystemTrayIcon>(programIcon);
     classicIcon->setToolTip(Tip());

@@ -32,11 +32,11 @@ public:
     void Add(const QIcon& icon, QMenu* menu = nullptr);
     void Remove();
     bool IsAdded() const { return added; }
-    // While held, a classic icon that is wanted waits; releasing the hold makes it. The window
-    // holds it until its first frame is on the screen: docking in a classic tray takes several
-    // round trips to the X server, which would otherwise come before that frame.
-    void HoldClassicIcon(bool hold);
-    bool HasClassicIcon() const { return classicIcon != nullptr; }
+    // While held, an added icon waits: it goes to a tray once the hold is released. The window
+    // holds it until its first frame is on the screen: connecting to the session bus (which on a
+    // desktop without one means trying to start one) and docking in a classic tray take several
+    // milliseconds that would otherwise come before that frame.
+    void Hold(bool hold);
 
 signals:
     void Notified(std::int32_t message);
@@ -46,6 +46,7 @@ signals:
 private:
     void Icon_Activated(QSystemTrayIcon::ActivationReason reason);
     bool OnStatusNotifierTray() const;
+    void Show();
     void ChooseTray();
     void AddClassicIcon();
     void RemoveClassicIcon();
@@ -53,7 +54,7 @@ private:
     QIcon programIcon;
     QPointer<QMenu> menu;
     bool added = false;
-    bool classicIconHeld = false;
+    bool held = false;
     std::unique_ptr<QSystemTrayIcon> classicIcon;
     std::unique_ptr<StatusNotifierItem> notifierItem;
 };

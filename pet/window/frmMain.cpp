@@ -108,7 +108,7 @@ frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource, Deskt
     connect(&trayIcon, &PetTrayIcon::MenuItemChosen, this,
             [this](QAction* item) { trayGuard.ChooseMenuItem([item] { item->trigger(); }); });
     QCoreApplication::instance()->installNativeEventFilter(&systemClose);
-    trayIcon.HoldClassicIcon(true);
+    trayIcon.Hold(true);
 }
 
 frmMain::~frmMain() = default;
@@ -417,8 +417,9 @@ void frmMain::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, art.Pixmap(Picture::Face));
     if (!framePainted) {
         framePainted = true;
-        // Once this first frame has been sent, not before.
-        QTimer::singleShot(0, this, [this] { trayIcon.HoldClassicIcon(false); });
+        // The tray icon waits for the first frame (see PetTrayIcon::Hold): it goes to its tray
+        // once the frame has been sent.
+        QTimer::singleShot(0, this, [this] { trayIcon.Hold(false); });
     }
 }
 

@@ -4,7 +4,6 @@
 #include "ProgramEnd.h"
 #include "QuitOnSignal.h"
 #include "RootCrossingEvents.h"
-#include "SessionBusWarmUp.h"
 #include "frmMain.h"
 #include "sim/ClockRandomSource.h"
 
@@ -22,7 +21,6 @@ int main(int argc, char* argv[])
     }
     DesktopPlatform::Choice platform;
     QApplication app(argc, argv);
-    const SessionBusWarmUp sessionBus;
     platform.Forget();
     RootCrossingEvents::StopListening();
     DesktopIdentity::Apply(QUIBBLON_APP_ID, QStringLiteral("QUIBBLON"));
