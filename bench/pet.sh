@@ -84,6 +84,10 @@ bare_frame=$(echo "${bare_frames[*]}" | median)
 echo "  pet:     ${pet_frames[*]}"
 echo "  bare Qt: ${bare_frames[*]}"
 awk -v p="$pet_frame" -v b="$bare_frame" 'BEGIN {printf "  median: pet %.1f ms, bare Qt %.1f ms, ratio %.2f (target <= 1.10)\n", p, b, p / b}'
+# The fastest start of each: what is left when the machine's other work happens not to get in the way.
+pet_fastest=$(echo "${pet_frames[*]}" | tr ' ' '\n' | sort -g | head -n 1)
+bare_fastest=$(echo "${bare_frames[*]}" | tr ' ' '\n' | sort -g | head -n 1)
+awk -v p="$pet_fastest" -v b="$bare_fastest" 'BEGIN {printf "  fastest: pet %.1f ms, bare Qt %.1f ms, ratio %.2f\n", p, b, p / b}'
 [ "$seconds" -gt 0 ] || exit 0
 
 # Nanoseconds on a CPU and sleeps (voluntary context switches), summed over a process's threads.
