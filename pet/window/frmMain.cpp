@@ -712,27 +712,18 @@ float frmMain::ScratchHeight() const
 
 void frmMain::StartTimer(Clock clock)
 {
-    if (clock == Clock::Timer1)
-        Timer1.start();
-    else
-        Timer2.start();
+    OnClock(clock, [](auto& timer) { timer.start(); });
 }
 
 void frmMain::StopTimer(Clock clock)
 {
-    if (clock == Clock::Timer1)
-        Timer1.stop();
-    else
-        Timer2.stop();
+    OnClock(clock, [](auto& timer) { timer.stop(); });
 }
 
 void frmMain::SetTimerPeriod(Clock clock, std::int32_t ms)
 {
     // Both clocks restart when their period is set while running: the next tick is a full period away.
-    if (clock == Clock::Timer1)
-        Timer1.setInterval(ms);
-    else
-        Timer2.setInterval(ms);
+    OnClock(clock, [ms](auto& timer) { timer.setInterval(ms); });
 }
 
 float frmMain::TwipsPerPixelX() const

@@ -172,6 +172,15 @@ private:
     void RunRules(const std::function<void()>& handler);
     StageItem* ControlItem(Control control) const;
     StagePicture* PoopElement(int index) const; // null for a removed or unknown element
+    // The walking clock is a QTimer and the needs clock a RidingClock; both take the same calls.
+    template <class Action>
+    void OnClock(Clock clock, Action action)
+    {
+        if (clock == Clock::Timer1)
+            action(Timer1);
+        else
+            action(Timer2);
+    }
     GdiPicture& PictureFor(sim::PictureHolder holder);
     const GdiPicture& PictureFor(sim::PictureHolder holder) const;
     const QPixmap& PixmapFor(sim::PictureHolder holder) const;
