@@ -1,7 +1,9 @@
 // The reference the pet is measured against: a bare Qt 6 Widgets program with the pet's two
-// clocks (200 ms and 1 s, doing nothing) and a frameless 140 x 170 window painted in one colour,
-// centred like the pet, or at (X, Y). Built and run by bench/pet.sh with Qt's defaults.
-//   bare-qt [X Y]
+// clocks (200 ms and 1 s) and a frameless 140 x 170 window painted in one colour, centred like
+// the pet, or at (X, Y). With --walk a 36 x 52 block steps 3 pixels on each 200 ms tick, repainted
+// the plain Qt way: what Qt itself costs for the pet's visible work. Built and run by bench/pet.sh
+// with Qt's defaults.
+//   bare-qt [--walk] [X Y]
 #include <QApplication>
 #include <QPainter>
 #include <QScreen>
@@ -18,12 +20,26 @@ public:
         setFixedSize(140, 170);
     }
 
+    void Step()
+    {
+        const QRect before = Block();
+        step = (step + 1) % 30;
+        repaint(before | Block());
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(106, 106, 98)); // the pet's stage colour, for the frame probe
+        if (step >= 0)
+            painter.fillRect(Block(), QColor(40, 30, 40));
     }
+
+private:
+    QRect Block() const { return QRect(10 + 3 * step, 60, 36, 52); }
+
+    int step = -1; // no block until the first step
 };
 
 } // namespace
@@ -31,17 +47,22 @@ protected:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QStringList arguments = QApplication::arguments().mid(1);
+    const bool walk = arguments.removeAll(QStringLiteral("--walk")) > 0;
     BareWindow window;
     QTimer behaviour;
     QTimer needs;
-    QObject::connect(&behaviour, &QTimer::timeout, [] {});
+    QObject::connect(&behaviour, &QTimer::timeout, [&window, walk] {
+        if (walk)
+            window.Step();
+    });
     QObject::connect(&needs, &QTimer::timeout, [] {});
     behaviour.start(200);
     needs.start(1000);
     QRect frame = window.rect();
     frame.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
-    if (argc >= 3)
-        frame.moveTopLeft(QPoint(QString::fromLocal8Bit(argv[1]).toInt(), QString::fromLocal8Bit(argv[2]).toInt()));
+    if (arguments.size() >= 2)
+        frame.moveTopLeft(QPoint(arguments[0].toInt(), arguments[1].toInt()));
     window.move(frame.topLeft());
     window.show();
     return app.exec();

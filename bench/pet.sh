@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the walking pet side by side with two references, in one run under one Xvfb (openbox
 # and trayer running): oneko (an Xlib cat, installed here from Debian) and a bare Qt 6 Widgets
-# program with the pet's two clocks (bench/bare-qt.cpp). All of them run at the same time and are
+# program with the pet's two clocks (bench/bare-qt.cpp), once idle and once repainting a walking
+# block as the pet's walk does, the plain Qt way. All of them run at the same time and are
 # measured over the same windows, first on a bare X server, then with a compositing manager
 # (xcompmgr), last in a Wayland session (weston with XWayland), where the pet runs through
 # XWayland as it does by default and, beside it, natively. It reports
@@ -119,7 +120,7 @@ load_menu_and_sound() {
   xdotool mousemove 1000 10
 }
 
-# measure_programs NAME: measures the programs in pids/names (oneko last but one, bare Qt last)
+# measure_programs NAME: measures the programs in pids/names (the pet first, oneko among them)
 # over the same windows, prints the table and ends them.
 measure_programs() {
   local name=$1 i w
@@ -150,7 +151,8 @@ measure_programs() {
   echo
   echo "== $name: $windows windows of $seconds s, medians; load $(cut -d' ' -f1-3 /proc/loadavg)"
   printf "  %-20s %10s %8s %9s %8s %7s %7s %7s\n" program "CPU %core" "x oneko" "Minstr/s" wake/s "RSS MB" "PSS MB" "USS MB"
-  local oneko_cpu oneko_index=$((${#pids[@]} - 2))
+  local oneko_cpu oneko_index
+  for i in "${!names[@]}"; do [ "${names[i]}" != oneko ] || oneko_index=$i; done
   oneko_cpu=$(echo "${cpu[$oneko_index]}" | median)
   for i in "${!pids[@]}"; do
     local c k n=-
@@ -185,8 +187,9 @@ measure_desktop() {
   fi
   start_background "$oneko"; pids+=("$last_pid")
   start_background "$bare" 60 60; pids+=("$last_pid")
-  names+=(oneko "bare Qt")
-  wait_for 20 eval "xdotool search --onlyvisible --class bare-qt | grep -q ."
+  start_background "$bare" --walk 60 300; pids+=("$last_pid")
+  names+=(oneko "bare Qt" "bare Qt, walking")
+  wait_for 20 eval "[ \$(xdotool search --onlyvisible --class bare-qt | wc -l) -ge 2 ]"
   measure_programs "$1"
 }
 
@@ -276,7 +279,8 @@ echo "  target: no more than 21.4 MB at 1x with Qt private, as measured when the
 
 # A Wayland session: weston (nested in an Xvfb of its own, software rendering) with XWayland. On
 # a Wayland session the pet runs through XWayland unless told otherwise, as oneko must; the pet
-# forced onto native Wayland is measured beside them, and the bare Qt program both ways.
+# forced onto native Wayland is measured beside them, and the bare Qt program both ways (walking
+# natively too).
 . "$top/tests/e2e/wayland/westonlib.sh"
 measure_wayland() {
   start_weston
@@ -287,6 +291,7 @@ measure_wayland() {
   wait_for 20 xwayland_windows "$last_pid"
   start_background env QT_QPA_PLATFORM=wayland "$pet"; pids+=("$last_pid"); names+=("pet (native)")
   start_background env QT_QPA_PLATFORM=wayland "$bare"; pids+=("$last_pid"); names+=("bare Qt (native)")
+  start_background env QT_QPA_PLATFORM=wayland "$bare" --walk; pids+=("$last_pid"); names+=("bare Qt, walking (native)")
   start_background env DISPLAY="$weston_x11" "$oneko"; pids+=("$last_pid"); names+=(oneko)
   start_background env DISPLAY="$weston_x11" QT_QPA_PLATFORM=xcb "$bare" 60 60; pids+=("$last_pid"); names+=("bare Qt (XWayland)")
   wait_for 20 xwayland_windows "$last_pid"
