@@ -150,7 +150,7 @@ measure_programs() {
   done
   echo
   echo "== $name: $windows windows of $seconds s, medians; load $(cut -d' ' -f1-3 /proc/loadavg)"
-  printf "  %-20s %10s %8s %9s %8s %7s %7s %7s\n" program "CPU %core" "x oneko" "Minstr/s" wake/s "RSS MB" "PSS MB" "USS MB"
+  printf "  %-26s %10s %8s %9s %8s %7s %7s %7s\n" program "CPU %core" "x oneko" "Minstr/s" wake/s "RSS MB" "PSS MB" "USS MB"
   local oneko_cpu oneko_index
   for i in "${!names[@]}"; do [ "${names[i]}" != oneko ] || oneko_index=$i; done
   oneko_cpu=$(echo "${cpu[$oneko_index]}" | median)
@@ -161,7 +161,7 @@ measure_programs() {
     [ -z "${instructions[$i]:-}" ] || n=$(echo "${instructions[$i]}" | median)
     read -r rss pss uss < <(memory "${pids[i]}")
     awk -v name="${names[i]}" -v c="$c" -v o="$oneko_cpu" -v n="$n" -v k="$k" -v r="$rss" -v p="$pss" -v u="$uss" \
-      'BEGIN {printf "  %-20s %10.3f %8.2f %9s %8.1f %7.1f %7.1f %7.1f\n", name, c, c / o, n, k, r, p, u}'
+      'BEGIN {printf "  %-26s %10.3f %8.2f %9s %8.1f %7.1f %7.1f %7.1f\n", name, c, c / o, n, k, r, p, u}'
   done
   for i in "${!pids[@]}"; do
     echo "  per window, ${names[i]}: CPU %${cpu[$i]}; wake-ups/s${wake[$i]}; Minstr/s${instructions[$i]:-}"
