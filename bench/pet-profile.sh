@@ -18,22 +18,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
 seconds=${2:-60}
 . "$top/tests/e2e/lib.sh"
-
-work=$(mktemp -d)
-profile_cleanup() { e2e_cleanup; rm -rf "$work"; }
-trap profile_cleanup EXIT
-export XDG_CONFIG_HOME=$work/config
-mkdir -p "$XDG_CONFIG_HOME"
-
-need=()
-for package in oneko linux-perf; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || need+=("$package")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${need[@]}" >/dev/null \
-    || fail "cannot install ${need[*]}"
-fi
+. "$top/bench/lib.sh"
+bench_start oneko linux-perf
 cmake -S "$top" -B "$build" >/dev/null || fail "cannot configure $build"
 cmake --build "$build" --target Quibblon >/dev/null || fail "cannot build the pet"
 perf record -e cpu-clock -o "$work/probe.data" -- true >/dev/null 2>&1 \
@@ -45,9 +31,6 @@ start_background /usr/games/oneko; oneko=$last_pid
 wait_for 20 eval "xdotool search --onlyvisible --class Quibblon | grep -q ."
 xdotool mousemove 1000 700 # away from the pet, where the cat settles
 sleep 2 # the first paints and the window manager's placing are not what is measured
-
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{n += $1} END {printf "%d\n", n}'; }
-switches() { cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ {n += $2} END {print n}'; }
 
 declare -A ns0 sw0 ns1 sw1
 for pid in $pet $oneko; do ns0[$pid]=$(cpu_ns "$pid"); sw0[$pid]=$(switches "$pid"); done

@@ -27,23 +27,9 @@ build=$(cd "${1:-$top/build}" && pwd)
 seconds=${2:-60}
 windows=${3:-3}
 . "$top/tests/e2e/lib.sh"
-
-work=$(mktemp -d)
-bench_cleanup() { e2e_cleanup; rm -rf "$work"; }
-trap bench_cleanup EXIT
-export XDG_CONFIG_HOME=$work/config
-mkdir -p "$XDG_CONFIG_HOME"
-
+. "$top/bench/lib.sh"
 # The references and the benchmark library come from Debian; they are not needed by the tests.
-need=()
-for package in oneko xcompmgr libbenchmark-dev weston xwayland qt6-wayland; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || need+=("$package")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${need[@]}" >/dev/null \
-    || fail "cannot install ${need[*]}"
-fi
+bench_start oneko xcompmgr libbenchmark-dev weston xwayland qt6-wayland
 oneko=/usr/games/oneko
 cmake -S "$top" -B "$build" >/dev/null || fail "cannot configure $build"
 cmake --build "$build" --target Quibblon bare-qt pet-rules-bench >/dev/null || fail "cannot build the benchmark programs"
@@ -91,11 +77,6 @@ bare_fastest=$(echo "${bare_frames[*]}" | tr ' ' '\n' | sort -g | head -n 1)
 awk -v p="$pet_fastest" -v b="$bare_fastest" 'BEGIN {printf "  fastest: pet %.1f ms, bare Qt %.1f ms, ratio %.2f\n", p, b, p / b}'
 [ "$seconds" -gt 0 ] || exit 0
 
-# Nanoseconds on a CPU and sleeps (voluntary context switches), summed over a process's threads.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{n += $1} END {printf "%d\n", n}'; }
-switches() {
-  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {n += $2} END {print n}'
-}
 thread_sleeps() {
   local task
   for task in /proc/"$1"/task/*; do echo -n "$(cat "$task/comm") $(awk '/^voluntary/ {print $2}' "$task/status"); "; done
