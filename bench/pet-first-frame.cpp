@@ -1,6 +1,8 @@
 // Starts a program and reports how long it takes until a given screen pixel shows a given
 // colour: the pet's first painted frame. Polls the X server every 0.2 ms, which a shell loop
-// around `import` (tens of milliseconds per look) cannot do.
+// around `import` (tens of milliseconds per look) cannot do. Prints the program's pid, the ms
+// until the frame and the ms of CPU its threads had used by then, read at the moment the frame is
+// seen: the program's own work for the frame, apart from the time it spent waiting.
 //   pet-first-frame X Y RRGGBB PROGRAM [ARGS...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -8,8 +10,29 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <unistd.h>
+
+namespace {
+
+// Nanoseconds on a CPU, summed over the process's threads (the first field of each schedstat).
+double CpuMs(pid_t pid)
+{
+    double ns = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double taskNs = 0;
+        if (stat >> taskNs)
+            ns += taskNs;
+    }
+    return ns / 1e6;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -38,7 +61,7 @@ int main(int argc, char** argv)
             XDestroyImage(image);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (pixel == wanted) {
-            std::printf("%d %.1f\n", child, ms);
+            std::printf("%d %.1f %.1f\n", child, ms, CpuMs(child));
             return 0;
         }
         if (ms > 20000) {

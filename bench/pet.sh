@@ -14,7 +14,8 @@
 #     load, not the program's wake-ups);
 #   - RSS, PSS and USS (private clean + private dirty) once the pet has opened its menu and played
 #     its click;
-#   - the first painted frame of the pet and of the bare Qt program (median of twenty starts each);
+#   - the first painted frame of the pet and of the bare Qt program (median of twenty starts each),
+#     and the CPU each had used by then;
 #   - the pet's PSS with every file it maps copied to a private folder, at 1x and 2x: a figure
 #     that does not move with whatever else on the machine shares Qt's pages;
 #   - the pet's rules alone, per tick (bench/pet-rules-bench.cpp, Google Benchmark).
@@ -50,21 +51,22 @@ start_display wm tray
 median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 # first_frame PROGRAM: ms from the start until the stage's top right pixel (542, 359; the window
-# opens centred on the 1024 x 768 screen) shows the stage colour; the program is ended again.
+# opens centred on the 1024 x 768 screen) shows the stage colour, and the program's CPU ms until
+# then, as "MS/CPU_MS"; the program is ended again.
 first_frame() {
-  local pid ms
-  read -r pid ms < <("$work/first-frame" 542 359 6a6a62 "$@")
+  local pid ms cpu
+  read -r pid ms cpu < <("$work/first-frame" 542 359 6a6a62 "$@")
   [ "$ms" != timeout ] || fail "$1 never painted"
   kill "$pid"; wait_for 10 eval "! kill -0 $pid"
-  echo "$ms"
+  echo "$ms/$cpu"
 }
 
 echo
 echo "== first painted frame (ms, twenty starts each, alternating)"
-pet_frames=(); bare_frames=()
+pet_frames=(); bare_frames=(); pet_cpus=(); bare_cpus=()
 for run in $(seq 1 20); do
-  pet_frames+=("$(first_frame "$pet")")
-  bare_frames+=("$(first_frame "$bare")")
+  IFS=/ read -r ms cpu < <(first_frame "$pet"); pet_frames+=("$ms"); pet_cpus+=("$cpu")
+  IFS=/ read -r ms cpu < <(first_frame "$bare"); bare_frames+=("$ms"); bare_cpus+=("$cpu")
 done
 pet_frame=$(echo "${pet_frames[*]}" | median)
 bare_frame=$(echo "${bare_frames[*]}" | median)
@@ -75,6 +77,10 @@ awk -v p="$pet_frame" -v b="$bare_frame" 'BEGIN {printf "  median: pet %.1f ms, 
 pet_fastest=$(echo "${pet_frames[*]}" | tr ' ' '\n' | sort -g | head -n 1)
 bare_fastest=$(echo "${bare_frames[*]}" | tr ' ' '\n' | sort -g | head -n 1)
 awk -v p="$pet_fastest" -v b="$bare_fastest" 'BEGIN {printf "  fastest: pet %.1f ms, bare Qt %.1f ms, ratio %.2f\n", p, b, p / b}'
+# The CPU each had used when its frame showed: the work for the frame without the waiting, which
+# moves far less from start to start than the time does.
+awk -v p="$(echo "${pet_cpus[*]}" | median)" -v b="$(echo "${bare_cpus[*]}" | median)" \
+  'BEGIN {printf "  CPU until the frame, median: pet %.1f ms, bare Qt %.1f ms, ratio %.2f\n", p, b, p / b}'
 [ "$seconds" -gt 0 ] || exit 0
 
 thread_sleeps() {
