@@ -1,5 +1,7 @@
 #include "RootCrossingEvents.h"
 
+#include "XConnection.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -30,10 +32,9 @@ void StopListeningOn(xcb_connection_t* connection, xcb_window_t root)
 
 void RootCrossingEvents::StopListening()
 {
-    const auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (x11 == nullptr || x11->connection() == nullptr)
+    xcb_connection_t* connection = XConnection::Current();
+    if (connection == nullptr)
         return;
-    xcb_connection_t* connection = x11->connection();
     for (xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection)); screen.rem > 0;
          xcb_screen_next(&screen))
         StopListeningOn(connection, screen.data->root);

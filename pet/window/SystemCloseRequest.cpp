@@ -1,34 +1,19 @@
 #include "SystemCloseRequest.h"
 
+#include "XConnection.h"
+
 #include <QApplication>
-#include <QGuiApplication>
 #include <QWidget>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
-std::uint32_t InternAtom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie
-        = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (reply == nullptr)
-        return 0;
-    const std::uint32_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
 SystemCloseRequest::Atoms DisplayAtoms()
 {
-    const auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (x11 == nullptr || x11->connection() == nullptr)
+    xcb_connection_t* connection = XConnection::Current();
+    if (connection == nullptr)
         return {};
-    return {InternAtom(x11->connection(), "WM_PROTOCOLS"), InternAtom(x11->connection(), "WM_DELETE_WINDOW")};
+    const std::vector<xcb_atom_t> atoms = XConnection::InternAtoms(connection, {"WM_PROTOCOLS", "WM_DELETE_WINDOW"});
+    return {atoms[0], atoms[1]};
 }
 
 } // namespace
