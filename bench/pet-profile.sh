@@ -40,6 +40,7 @@ for pid in $pet $oneko; do ns1[$pid]=$(cpu_ns "$pid"); sw1[$pid]=$(switches "$pi
 perf record -q -e cpu-clock -F 20000 --call-graph dwarf,16384 -p "$pet,$oneko" -o "$work/perf.data" \
   -- sleep "$seconds" >/dev/null 2>&1 || fail "perf record failed"
 perf script -F pid,ip,sym -i "$work/perf.data" 2>/dev/null >"$work/samples" || fail "perf script failed"
+[ -z "${KEEP_SAMPLES:-}" ] || cp "$work/samples" "$KEEP_SAMPLES"
 
 echo "== where a tick's time goes, bare X11: $seconds s plain, then $seconds s sampled"
 for pid in $pet $oneko; do

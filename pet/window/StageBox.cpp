@@ -2,6 +2,7 @@
 
 #include "PetColours.h"
 #include "StageItem.h"
+#include "XWindowPixels.h"
 #include "gdi/Surface.h"
 
 #include <QBackingStore>
@@ -100,6 +101,8 @@ bool StageBox::PresentDirectly(const QRect& area)
     if (store == nullptr || handle == nullptr || !isVisible() || !handle->isExposed() || store->size() != top->size())
         return false;
     const QPoint offset = mapTo(top, QPoint(0, 0));
+    if (PresentStraight(*store, offset, area))
+        return true;
     const QRegion region(area.translated(offset));
     store->beginPaint(region);
     QPaintDevice* device = store->paintDevice();
@@ -111,6 +114,25 @@ bool StageBox::PresentDirectly(const QRect& area)
     }
     store->endPaint();
     store->flush(region, top->windowHandle());
+    return true;
+}
+
+bool StageBox::PresentStraight(QBackingStore& store, QPoint offset, const QRect& area)
+{
+    QWindow* handle = window()->windowHandle();
+    if (straight == nullptr || !straight->Serves(*handle, store)) {
+        // Asked again only when the native window or its backing store is a new one.
+        if (straight == nullptr && straightTriedFor == handle->winId() && straightTriedStore == &store)
+            return false;
+        straightTriedFor = handle->winId();
+        straightTriedStore = &store;
+        straight = XWindowPixels::For(*handle, store);
+        if (straight == nullptr)
+            return false;
+    }
+    if (!CopyInto(straight->Picture(), offset, area))
+        return false;
+    straight->Show(area.translated(offset));
     return true;
 }
 

@@ -4,12 +4,15 @@
 
 #include <QImage>
 #include <QRect>
+#include <QWindow>
 
 #include <memory>
 #include <vector>
 
+class QBackingStore;
 class QPainter;
 class StageItem;
+class XWindowPixels;
 
 namespace gdi {
 class Surface;
@@ -22,8 +25,9 @@ class Surface;
 // display at once: each tick costs one small image sent, with no paint event and no event posted
 // to do it. Full repaints (exposure, first showing) draw the same way through paintEvent. Qt's
 // backing store is the window system's own way in, so the same path serves every desktop Qt draws
-// on, opaque or translucent. As a picture box it keeps the mouse to itself: a press on the stage
-// never drags the window or opens its menu.
+// on, opaque or translucent; on X the changed pixels leave it as one request of their own (see
+// XWindowPixels). As a picture box it keeps the mouse to itself: a press on the stage never drags
+// the window or opens its menu.
 class StageBox : public PictureBox {
     Q_OBJECT
 
@@ -66,12 +70,17 @@ public:
     // and setting up a painter on the window's picture costs such a tick more than the copy.
     // False, with nothing copied, where only a painter draws them right.
     bool CopyInto(QImage& target, QPoint offset, const QRect& area);
+    // Whether Present sends the changed pixels to the window as one request of its own (tests).
+    bool SendsStraight() const { return straight != nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool PresentDirectly(const QRect& area);
+    // Where the window's pixels can go to the display without Qt's paint and flush (X): copies
+    // and sends them that way. False, with nothing drawn, elsewhere.
+    bool PresentStraight(QBackingStore& store, QPoint offset, const QRect& area);
     void RefreshDrawingImage();
 
     const gdi::Surface* drawing = nullptr;
@@ -79,4 +88,7 @@ private:
     bool drawingStale = true;
     std::vector<std::unique_ptr<StageItem>> items; // back to front
     QRect dirty;
+    std::unique_ptr<XWindowPixels> straight;
+    WId straightTriedFor = 0;
+    const QBackingStore* straightTriedStore = nullptr;
 };

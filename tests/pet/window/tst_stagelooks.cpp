@@ -8,6 +8,7 @@
 #include "StageLabel.h"
 #include "StagePicture.h"
 #include "TestConfigHome.h"
+#include "XConnection.h"
 #include "gdi/Gdi.h"
 #include "sim/PetState.h"
 
@@ -17,6 +18,9 @@
 #include <QBackingStore>
 #include <QtTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -77,6 +81,54 @@ QImage ShownStage(frmMain& w)
     const qreal scale = w.devicePixelRatioF();
     const QRect stage(w.picBox->mapTo(&w, QPoint(0, 0)) * scale, w.picBox->size() * scale);
     return store->copy(stage).convertToFormat(QImage::Format_RGB32);
+}
+
+bool OnX()
+{
+    return XConnection::Current() != nullptr;
+}
+
+// The stage as the X server holds it in the window: what the display shows of it.
+QImage DisplayedStage(frmMain& w)
+{
+    xcb_connection_t* connection = XConnection::Current();
+    const QRect stage(w.picBox->mapTo(&w, QPoint(0, 0)), w.picBox->size());
+    const auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(w.winId()),
+                                      static_cast<std::int16_t>(stage.x()), static_cast<std::int16_t>(stage.y()),
+                                      static_cast<std::uint16_t>(stage.width()), static_cast<std::uint16_t>(stage.height()), ~0u);
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(connection, cookie, nullptr);
+    if (reply == nullptr)
+        return {};
+    QImage image(stage.size(), QImage::Format_RGB32);
+    if (xcb_get_image_data_length(reply) == stage.width() * stage.height() * 4) {
+        const auto* words = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(reply));
+        for (int y = 0; y < stage.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < stage.width(); ++x)
+                line[x] = words[y * stage.width() + x] | 0xff000000u; // a 24-bit window's words carry no alpha
+        }
+    } else {
+        image = QImage();
+    }
+    std::free(reply);
+    return image;
+}
+
+// Lays a window over the whole screen and takes it away again: the pet window must show itself
+// again from what it holds, as after any window that covered it.
+void CoverAndUncover()
+{
+    xcb_connection_t* connection = XConnection::Current();
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t cover = xcb_generate_id(connection);
+    const std::uint32_t values[] = {screen->white_pixel, 1};
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, cover, screen->root, 0, 0, screen->width_in_pixels,
+                      screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(connection, cover);
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_destroy_window(connection, cover);
+    xcb_flush(connection);
 }
 
 QString FirstDifference(const QImage& shown, const QImage& expected)
@@ -282,6 +334,36 @@ private slots:
                           w.picBox->size() * w.devicePixelRatioF());
         const QString fullDifference = FirstDifference(full.copy(stage), expected);
         QVERIFY2(fullDifference.isEmpty(), qPrintable(fullDifference));
+        if (OnX() && w.devicePixelRatioF() == 1.0) {
+            // On X the display holds the same, and shows it again once uncovered. The clocks stop
+            // first: the pet must not walk on while the display is waited for.
+            w.Timer1.stop();
+            w.Timer2.stop();
+            QTRY_COMPARE(FirstDifference(DisplayedStage(w), expected), QString());
+            CoverAndUncover();
+            QTRY_COMPARE(FirstDifference(DisplayedStage(w), expected), QString());
+        }
+    }
+
+    // On X the walking pet's changes leave as one request of the stage's own, on an opaque window
+    // and a translucent one; the looks above hold for that path too.
+    void sendsItsOwnRequestOnX_data()
+    {
+        QTest::addColumn<bool>("translucent");
+        QTest::newRow("opaque") << false;
+        QTest::newRow("translucent") << true;
+    }
+    void sendsItsOwnRequestOnX()
+    {
+        QFETCH(bool, translucent);
+        if (!OnX())
+            QSKIP("only X windows take the stage's own request");
+        pet->window->setAttribute(Qt::WA_TranslucentBackground, translucent);
+        QVERIFY(pet->Start());
+        if (pet->window->devicePixelRatioF() != 1.0)
+            QSKIP("scaled pixels take Qt's own way");
+        Tick(*pet->window);
+        QVERIFY(pet->window->picBox->SendsStraight());
     }
 
     // Where the stage copies its pixels without a painter, into the window picture of an opaque
