@@ -2,15 +2,18 @@
 # Where a walking tick's time goes: the pet and oneko side by side on a bare X server (openbox),
 # first measured plainly (CPU from schedstat and sleeps, over one window), then sampled by perf
 # (cpu-clock, which needs no hardware counters, with DWARF call stacks) over a second window.
-# Each sample is put in the first of these parts whose pattern one of its frames matches:
+# Each sample is put in the part of the first of its frames, counted from where the sample was
+# taken outwards, that one of these patterns matches:
 #   sending to the X server   writev, which also wakes the server
 #   waiting on the X socket   xcb's poll: before each write, and for a reply (oneko asks the
 #                             server where the pointer is every tick)
 #   sleeping and waking       the event loop's ppoll (oneko's select): the sleep's end and start
 #   rules                     the pet's rules
-#   drawing                   copying pixels into Qt's backing store
-#   flush, less the write     Qt's and xcb's work to send the backing store's changed part
-#   the rest                  the event loop, timers, handlers; all of oneko's own work and Xlib's
+#   drawing                   copying pixels into the window's picture
+#   sending the pixels        Qt's flush, or the stage's own PutImage, less the write
+#   the window handlers       the pet window's own code around the rules and the drawing
+#   Qt clocks and loop        Qt's timers, its event loop and its event delivery
+#   the rest                  libraries' work not named above; all of oneko's own work and Xlib's
 # The shares are of perf's samples (sampling adds to the cost it measures, so the CPU figures and
 # the time per wake-up come from the plain window).
 #   bench/pet-profile.sh [BUILD_DIR] [SECONDS]
@@ -51,27 +54,27 @@ for pid in $pet $oneko; do
   awk -v want="$pid" '
     BEGIN {
       RS = ""; FS = "\n"
-      n = split("sending to the X server|waiting on the X socket|sleeping and waking|rules|drawing|flush, less the write", label, "|")
+      n = split("sending to the X server|waiting on the X socket|sleeping and waking|rules|drawing|sending the pixels|the window handlers|Qt clocks and loop", label, "|")
       pattern[1] = "writev"
       pattern[2] = "^(__GI___poll|__poll|poll)$"
       pattern[3] = "ppoll|qt_safe_poll|select|nanosleep|pause"
       pattern[4] = "^sim::"
       pattern[5] = "StageBox::CopyInto|QBackingStore::(beginPaint|endPaint)"
-      pattern[6] = "QBackingStore::flush"
+      pattern[6] = "QBackingStore::flush|XWindowPixels::"
+      pattern[7] = "^(frmMain|StageBox|StageItem|StagePicture|PictureBox|RidingClock)::"
+      pattern[8] = "^(QTimerInfoList|QEventDispatcherUNIX|QCoreApplication|QApplication|QMetaObject|QObject|QTimer|QXcbConnection|QWindowSystemInterface|QtPrivate::)"
     }
     {
       split($1, head, " ")
       if (head[1] != want) next
       total++
       part = "the rest"
-      for (p = 1; p <= n && part == "the rest"; p++) {
-        for (f = 2; f <= NF; f++) {
-          frame = $f
-          sub(/^[ \t]*[0-9a-f]+ /, "", frame)
-          sub(/\+0x[0-9a-f]+$/, "", frame)
-          sub(/ \(inlined\)$/, "", frame)
-          if (frame ~ pattern[p]) { part = label[p]; break }
-        }
+      for (f = 2; f <= NF && part == "the rest"; f++) {
+        frame = $f
+        sub(/^[ \t]*[0-9a-f]+ /, "", frame)
+        sub(/\+0x[0-9a-f]+$/, "", frame)
+        sub(/ \(inlined\)$/, "", frame)
+        for (p = 1; p <= n; p++) if (frame ~ pattern[p]) { part = label[p]; break }
       }
       count[part]++
     }

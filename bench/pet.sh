@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Measures the walking pet side by side with two references, in one run under one Xvfb (openbox
-# and trayer running): oneko (an Xlib cat, installed here from Debian) and a bare Qt 6 Widgets
-# program with the pet's two clocks (bench/bare-qt.cpp), once idle and once repainting a walking
-# block as the pet's walk does, the plain Qt way. All of them run at the same time and are
+# Measures the walking pet side by side with references, in one run under one Xvfb (openbox and
+# trayer running): oneko (an Xlib cat, installed here from Debian); a bare Qt 6 Widgets program
+# with the pet's two clocks (bench/bare-qt.cpp), once idle, once repainting a walking block as the
+# pet's walk does, the plain Qt way, and once sending one request that does nothing on each tick
+# (the least any Qt program that shows a change five times a second can cost); and the walking
+# block sent by a program with no toolkit at all (bench/bare-xcb.cpp), the floor under any X
+# program that does the pet's visible work. All of them run at the same time and are
 # measured over the same windows, first on a bare X server, then with a compositing manager
 # (xcompmgr), last in a Wayland session (weston with XWayland), where the pet runs through
 # XWayland as it does by default and, beside it, natively. It reports
@@ -33,10 +36,11 @@ windows=${3:-3}
 bench_start oneko xcompmgr libbenchmark-dev weston xwayland qt6-wayland
 oneko=/usr/games/oneko
 cmake -S "$top" -B "$build" >/dev/null || fail "cannot configure $build"
-cmake --build "$build" --target Quibblon bare-qt pet-rules-bench >/dev/null || fail "cannot build the benchmark programs"
+cmake --build "$build" --target Quibblon bare-qt bare-xcb pet-rules-bench >/dev/null || fail "cannot build the benchmark programs"
 g++ -O2 -o "$work/first-frame" "$top/bench/pet-first-frame.cpp" -lX11 || fail "cannot build the frame probe"
 pet=$build/pet/window/Quibblon
 bare=$build/bench/bare-qt
+bare_xcb=$build/bench/bare-xcb
 
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 echo
@@ -175,8 +179,10 @@ measure_desktop() {
   start_background "$oneko"; pids+=("$last_pid")
   start_background "$bare" 60 60; pids+=("$last_pid")
   start_background "$bare" --walk 60 300; pids+=("$last_pid")
-  names+=(oneko "bare Qt" "bare Qt, walking")
-  wait_for 20 eval "[ \$(xdotool search --onlyvisible --class bare-qt | wc -l) -ge 2 ]"
+  start_background "$bare" --poke 800 60; pids+=("$last_pid")
+  start_background "$bare_xcb" 800 300; pids+=("$last_pid")
+  names+=(oneko "bare Qt" "bare Qt, walking" "bare Qt, one request a tick" "bare xcb, walking")
+  wait_for 20 eval "[ \$(xdotool search --onlyvisible --class bare-qt | wc -l) -ge 3 ]"
   measure_programs "$1"
 }
 

@@ -88,6 +88,11 @@ void StageBox::Present()
         return;
     const QRect area = dirty;
     dirty = QRect();
+    // Once a tick has found the X window's own way, the next ones take it without asking Qt again.
+    if (straight != nullptr && straight->Valid() && isVisible() && CopyInto(straight->Picture(), straightOffset, area)) {
+        straight->Show(area.translated(straightOffset));
+        return;
+    }
     if (!PresentDirectly(area))
         repaint(area);
 }
@@ -120,12 +125,13 @@ bool StageBox::PresentDirectly(const QRect& area)
 bool StageBox::PresentStraight(QBackingStore& store, QPoint offset, const QRect& area)
 {
     QWindow* handle = window()->windowHandle();
-    if (straight == nullptr || !straight->Serves(*handle, store)) {
+    if (straight == nullptr || !straight->Serves(*handle, store) || straightOffset != offset) {
         // Asked again only when the native window or its backing store is a new one.
         if (straight == nullptr && straightTriedFor == handle->winId() && straightTriedStore == &store)
             return false;
         straightTriedFor = handle->winId();
         straightTriedStore = &store;
+        straightOffset = offset;
         straight = XWindowPixels::For(*handle, store);
         if (straight == nullptr)
             return false;
@@ -134,6 +140,13 @@ bool StageBox::PresentStraight(QBackingStore& store, QPoint offset, const QRect&
         return false;
     straight->Show(area.translated(offset));
     return true;
+}
+
+void StageBox::moveEvent(QMoveEvent* event)
+{
+    // The stage's place in the window is where its pixels go.
+    straight.reset();
+    PictureBox::moveEvent(event);
 }
 
 void StageBox::paintEvent(QPaintEvent* event)

@@ -75,6 +75,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     bool PresentDirectly(const QRect& area);
@@ -89,6 +90,7 @@ private:
     std::vector<std::unique_ptr<StageItem>> items; // back to front
     QRect dirty;
     std::unique_ptr<XWindowPixels> straight;
+    QPoint straightOffset; // the stage's place in the window, where `straight` sends its pixels
     WId straightTriedFor = 0;
     const QBackingStore* straightTriedStore = nullptr;
 };

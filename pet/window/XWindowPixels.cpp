@@ -101,6 +101,7 @@ XWindowPixels::XWindowPixels(QWindow& window, QBackingStore& store, QImage& pict
     , windowId(window.winId())
     , connection(connection)
     , depth(depth)
+    , maxRequestBytes(static_cast<std::size_t>(xcb_get_maximum_request_length(connection)) * 4)
     , gc(xcb_generate_id(connection))
 {
     // A put reads no other drawable, so it has nothing to expose.
@@ -139,7 +140,7 @@ bool XWindowPixels::Put(const QRect& part)
         return false;
     const auto rowBytes = static_cast<std::size_t>(part.width()) * 4;
     const std::size_t bytes = rowBytes * static_cast<std::size_t>(part.height());
-    if (sizeof(xcb_put_image_request_t) + bytes > static_cast<std::size_t>(xcb_get_maximum_request_length(connection)) * 4)
+    if (sizeof(xcb_put_image_request_t) + bytes > maxRequestBytes)
         return false;
     rows.resize(bytes);
     for (int row = 0; row < part.height(); ++row)

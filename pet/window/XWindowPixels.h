@@ -33,6 +33,7 @@ public:
     // Whether the pixels still go to `window`, drawn in the picture of `store`: not once the
     // window has a new size or its native window has gone.
     bool Serves(const QWindow& window, const QBackingStore& store) const;
+    bool Valid() const { return valid; }
     // The backing store's picture, one pixel for each of the window's.
     QImage& Picture() { return picture; }
     // Shows `part` of the picture, drawn since the last call, in the window.
@@ -54,6 +55,7 @@ private:
     WId windowId;
     xcb_connection_t* connection;
     std::uint8_t depth;
+    std::size_t maxRequestBytes;
     xcb_gcontext_t gc;
     std::vector<std::uint8_t> rows; // the part's rows, one after the other, as the request takes them
     QRect unsynced;
