@@ -151,6 +151,13 @@ void StageBox::moveEvent(QMoveEvent* event)
 
 void StageBox::paintEvent(QPaintEvent* event)
 {
+    // Qt gives its backing store a new picture only on the way to painting the window whole.
+    if (straight != nullptr) {
+        QWidget* top = window();
+        if (top->windowHandle() == nullptr || top->backingStore() == nullptr
+            || !straight->Serves(*top->windowHandle(), *top->backingStore()))
+            straight.reset();
+    }
     QPainter painter(this);
     Draw(painter, event->rect());
 }

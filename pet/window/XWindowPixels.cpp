@@ -118,7 +118,7 @@ XWindowPixels::~XWindowPixels()
 
 bool XWindowPixels::Serves(const QWindow& other, const QBackingStore& otherStore) const
 {
-    return valid && &other == &window && &otherStore == &store;
+    return valid && &other == &window && &otherStore == &store && store.paintDevice() == &picture;
 }
 
 void XWindowPixels::Show(const QRect& part)
@@ -172,9 +172,10 @@ bool XWindowPixels::eventFilter(QObject* watched, QEvent* event)
             unsynced = QRect();
         }
         break;
-    // A new size gets the backing store a new picture, and a native window that goes takes its
-    // id and visual with it.
+    // A new size or screen gets the backing store a new picture, and a native window that goes
+    // takes its id and visual with it.
     case QEvent::Resize:
+    case QEvent::ScreenChangeInternal:
     case QEvent::PlatformSurface:
         valid = false;
         break;

@@ -31,8 +31,10 @@ public:
     ~XWindowPixels() override;
 
     // Whether the pixels still go to `window`, drawn in the picture of `store`: not once the
-    // window has a new size or its native window has gone.
+    // window has a new size or screen or its native window has gone, nor once the backing store
+    // has a new picture.
     bool Serves(const QWindow& window, const QBackingStore& store) const;
+    // The same, as far as the window's events tell, without asking Qt: for every tick.
     bool Valid() const { return valid; }
     // The backing store's picture, one pixel for each of the window's.
     QImage& Picture() { return picture; }

@@ -93,7 +93,7 @@ QImage DisplayedStage(frmMain& w)
 {
     xcb_connection_t* connection = XConnection::Current();
     const QRect stage(w.picBox->mapTo(&w, QPoint(0, 0)), w.picBox->size());
-    const auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(w.winId()),
+    const auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(w.windowHandle()->winId()),
                                       static_cast<std::int16_t>(stage.x()), static_cast<std::int16_t>(stage.y()),
                                       static_cast<std::uint16_t>(stage.width()), static_cast<std::uint16_t>(stage.height()), ~0u);
     xcb_get_image_reply_t* reply = xcb_get_image_reply(connection, cookie, nullptr);
@@ -364,6 +364,43 @@ private slots:
             QSKIP("scaled pixels take Qt's own way");
         Tick(*pet->window);
         QVERIFY(pet->window->picBox->SendsStraight());
+    }
+
+    // A window made again (new flags) or given a new size gets a new native window or a new
+    // picture: the stage's own request follows, and the display stays right.
+    void keepsShowingRightWhenItsWindowChangesOnX_data()
+    {
+        QTest::addColumn<std::function<void(frmMain&)>>("change");
+        QTest::newRow("made again") << std::function<void(frmMain&)>([](frmMain& w) {
+            w.setWindowFlags(w.windowFlags() ^ Qt::WindowStaysOnTopHint);
+            w.show();
+        });
+        QTest::newRow("a new size") << std::function<void(frmMain&)>([](frmMain& w) {
+            w.setFixedSize(w.size() + QSize(2, 2));
+        });
+    }
+    void keepsShowingRightWhenItsWindowChangesOnX()
+    {
+        QFETCH(std::function<void(frmMain&)>, change);
+        if (!OnX())
+            QSKIP("only X windows take the stage's own request");
+        QVERIFY(pet->Start());
+        frmMain& w = *pet->window;
+        if (w.devicePixelRatioF() != 1.0)
+            QSKIP("scaled pixels take Qt's own way");
+        w.Timer1.stop();
+        w.Timer2.stop();
+        Tick(w);
+        QVERIFY(w.picBox->SendsStraight());
+        change(w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(FirstDifference(ShownStage(w), ExpectedStage(w, 1.0)), QString());
+        for (int i = 0; i < 3; ++i)
+            Tick(w);
+        const QImage expected = ExpectedStage(w, 1.0);
+        QCOMPARE(FirstDifference(ShownStage(w), expected), QString());
+        QTRY_COMPARE(FirstDifference(DisplayedStage(w), expected), QString());
+        QVERIFY(w.picBox->SendsStraight());
     }
 
     // Where the stage copies its pixels without a painter, into the window picture of an opaque
