@@ -155,9 +155,15 @@ bool XWindowPixels::Put(const QRect& part)
 
 void XWindowPixels::HandBackToQt(const QRect& part)
 {
-    // A paint with nothing drawn: the backing store takes the area as new, and its next flush
-    // there sends the picture's pixels to its pixmap before copying them to the window.
-    store.beginPaint(part);
+    // A paint of the pixels already there: the backing store takes the area as new, and its next
+    // flush there sends the picture's pixels to its pixmap before copying them to the window. A
+    // translucent window's paint begins by clearing the area, so the pixels are put back.
+    const QRect kept = part & picture.rect();
+    const QImage pixels = picture.copy(kept);
+    store.beginPaint(kept);
+    for (int row = 0; row < kept.height(); ++row)
+        std::memcpy(picture.scanLine(kept.y() + row) + kept.x() * 4, pixels.constScanLine(row),
+                    static_cast<std::size_t>(kept.width()) * 4);
     store.endPaint();
 }
 

@@ -131,6 +131,18 @@ void CoverAndUncover()
     xcb_flush(connection);
 }
 
+// Takes the window off the screen and puts it back, as a desktop does when it is minimised and
+// restored: the server has kept nothing of it, and the window shows itself again from what it holds.
+void UnmapAndMapAgain(frmMain& w)
+{
+    xcb_connection_t* connection = XConnection::Current();
+    const auto window = static_cast<xcb_window_t>(w.windowHandle()->winId());
+    xcb_unmap_window(connection, window);
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_map_window(connection, window);
+    xcb_flush(connection);
+}
+
 QString FirstDifference(const QImage& shown, const QImage& expected)
 {
     if (shown.size() != expected.size())
@@ -342,6 +354,10 @@ private slots:
             QTRY_COMPARE(FirstDifference(DisplayedStage(w), expected), QString());
             CoverAndUncover();
             QTRY_COMPARE(FirstDifference(DisplayedStage(w), expected), QString());
+            QCOMPARE(FirstDifference(ShownStage(w), expected), QString());
+            UnmapAndMapAgain(w);
+            QTRY_COMPARE(FirstDifference(DisplayedStage(w), expected), QString());
+            QCOMPARE(FirstDifference(ShownStage(w), expected), QString());
         }
     }
 
