@@ -16,7 +16,7 @@
 #   the rest                  libraries' work not named above; all of oneko's own work and Xlib's
 # The shares are of perf's samples (sampling adds to the cost it measures, so the CPU figures and
 # the time per wake-up come from the plain window).
-#   bench/pet-profile.sh [BUILD_DIR] [SECONDS]
+#   bench/pet-profile.sh [BUILD_DIR] [SECONDS]     (KEEP_SAMPLES=FILE keeps perf's call stacks there)
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
 seconds=${2:-60}
