@@ -89,10 +89,8 @@ void StageBox::Present()
     const QRect area = dirty;
     dirty = QRect();
     // Once a tick has found the X window's own way, the next ones take it without asking Qt again.
-    if (straight != nullptr && straight->Valid() && isVisible() && CopyInto(straight->Picture(), straightOffset, area)) {
-        straight->Show(area.translated(straightOffset));
+    if (straight != nullptr && straight->Valid() && isVisible() && SendStraight(straightOffset, area))
         return;
-    }
     if (!PresentDirectly(area))
         repaint(area);
 }
@@ -136,6 +134,11 @@ bool StageBox::PresentStraight(QBackingStore& store, QPoint offset, const QRect&
         if (straight == nullptr)
             return false;
     }
+    return SendStraight(offset, area);
+}
+
+bool StageBox::SendStraight(QPoint offset, const QRect& area)
+{
     if (!CopyInto(straight->Picture(), offset, area))
         return false;
     straight->Show(area.translated(offset));

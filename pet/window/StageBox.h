@@ -82,6 +82,9 @@ private:
     // Where the window's pixels can go to the display without Qt's paint and flush (X): copies
     // and sends them that way. False, with nothing drawn, elsewhere.
     bool PresentStraight(QBackingStore& store, QPoint offset, const QRect& area);
+    // Copies the stage's `area` into the picture of `straight`, the stage placed at `offset`, and
+    // sends it; false, with nothing drawn, where only a painter draws it right.
+    bool SendStraight(QPoint offset, const QRect& area);
     void RefreshDrawingImage();
 
     const gdi::Surface* drawing = nullptr;

@@ -72,6 +72,12 @@ bool LayoutFits(const xcb_setup_t* setup, const WindowPixelLayout& layout, QImag
     return layout.found && serverOrder && rgbWords && formatFits && ThirtyTwoBitsAPixel(setup, layout.depth);
 }
 
+void CopyRows(const uchar* from, qsizetype fromStride, uchar* to, qsizetype toStride, int rows, std::size_t rowBytes)
+{
+    for (int row = 0; row < rows; ++row)
+        std::memcpy(to + row * toStride, from + row * fromStride, rowBytes);
+}
+
 } // namespace
 
 std::unique_ptr<XWindowPixels> XWindowPixels::For(QWindow& window, QBackingStore& store)
@@ -143,8 +149,8 @@ bool XWindowPixels::Put(const QRect& part)
     if (sizeof(xcb_put_image_request_t) + bytes > maxRequestBytes)
         return false;
     rows.resize(bytes);
-    for (int row = 0; row < part.height(); ++row)
-        std::memcpy(rows.data() + row * rowBytes, picture.constScanLine(part.y() + row) + part.x() * 4, rowBytes);
+    CopyRows(picture.constScanLine(part.y()) + part.x() * 4, picture.bytesPerLine(), rows.data(),
+             static_cast<qsizetype>(rowBytes), part.height(), rowBytes);
     xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(windowId), gc,
                   static_cast<std::uint16_t>(part.width()), static_cast<std::uint16_t>(part.height()),
                   static_cast<std::int16_t>(part.x()), static_cast<std::int16_t>(part.y()), 0, depth,
@@ -161,9 +167,8 @@ void XWindowPixels::HandBackToQt(const QRect& part)
     const QRect kept = part & picture.rect();
     const QImage pixels = picture.copy(kept);
     store.beginPaint(kept);
-    for (int row = 0; row < kept.height(); ++row)
-        std::memcpy(picture.scanLine(kept.y() + row) + kept.x() * 4, pixels.constScanLine(row),
-                    static_cast<std::size_t>(kept.width()) * 4);
+    CopyRows(pixels.constBits(), pixels.bytesPerLine(), picture.scanLine(kept.y()) + kept.x() * 4, picture.bytesPerLine(),
+             kept.height(), static_cast<std::size_t>(kept.width()) * 4);
     store.endPaint();
 }
 

@@ -161,6 +161,13 @@ void Tick(frmMain& w)
     QMetaObject::invokeMethod(&w.Timer1, "timeout", Qt::DirectConnection);
 }
 
+// The pet walks no further on its own while the display is waited for.
+void StopClocks(frmMain& w)
+{
+    w.Timer1.stop();
+    w.Timer2.stop();
+}
+
 void NeedsTick(frmMain& w)
 {
     QMetaObject::invokeMethod(&w.Timer2, "timeout", Qt::DirectConnection);
@@ -347,10 +354,8 @@ private slots:
         const QString fullDifference = FirstDifference(full.copy(stage), expected);
         QVERIFY2(fullDifference.isEmpty(), qPrintable(fullDifference));
         if (OnX() && w.devicePixelRatioF() == 1.0) {
-            // On X the display holds the same, and shows it again once uncovered. The clocks stop
-            // first: the pet must not walk on while the display is waited for.
-            w.Timer1.stop();
-            w.Timer2.stop();
+            // On X the display holds the same, and shows it again once uncovered.
+            StopClocks(w);
             QTRY_COMPARE(FirstDifference(DisplayedStage(w), expected), QString());
             CoverAndUncover();
             QTRY_COMPARE(FirstDifference(DisplayedStage(w), expected), QString());
@@ -404,8 +409,7 @@ private slots:
         frmMain& w = *pet->window;
         if (w.devicePixelRatioF() != 1.0)
             QSKIP("scaled pixels take Qt's own way");
-        w.Timer1.stop();
-        w.Timer2.stop();
+        StopClocks(w);
         Tick(w);
         QVERIFY(w.picBox->SendsStraight());
         change(w);
