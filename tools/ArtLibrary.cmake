@@ -30,10 +30,13 @@ function(add_art_library target program)
   add_custom_target(${target}_files DEPENDS ${outputs})
 
   add_library(${target} STATIC ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ArtLibrary.cpp)
+  # Stored as they are: the art is some tens of kilobytes, read whole at every start, and
+  # unpacking it cost the start-up more than the file size saves.
   qt_add_resources(${target} ${target}_resources
     PREFIX /${program}
     BASE ${outputDir}
     FILES ${outputs}
+    OPTIONS -no-compress
     OUTPUT_TARGETS resourceTargets)
   # Every target that reads the files waits for the one that writes them, so that generators
   # which copy the rule into each target never run artc twice at once.

@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -60,6 +61,24 @@ gdi::Surface SurfaceFromImage(const QImage& image)
     for (int y = 0; y < rgbx.height(); ++y)
         std::memcpy(bits + static_cast<std::size_t>(y) * rowBytes, rgbx.constScanLine(y), rowBytes);
     return surface;
+}
+
+// Qt blends a picture under a clip of many rows (the egg's outline) on helper threads that it
+// starts for the purpose once the clip reaches some hundred rows. The face drawn in bands of
+// fewer rows is painted on this thread: several times faster for its size, above all for the
+// first frame, which would otherwise wait for the threads to start.
+void DrawInBands(QPainter& painter, const QPixmap& picture, qreal deviceScale)
+{
+    constexpr int kDeviceRowsPerBand = 64;
+    const int scale = static_cast<int>(deviceScale);
+    // Bands meet exactly only on whole device rows.
+    if (scale < 1 || scale != deviceScale || picture.devicePixelRatio() != 1) {
+        painter.drawPixmap(0, 0, picture);
+        return;
+    }
+    const int rows = std::max(1, kDeviceRowsPerBand / scale);
+    for (int top = 0; top < picture.height(); top += rows)
+        painter.drawPixmap(QPoint(0, top), picture, QRect(0, top, picture.width(), std::min(rows, picture.height() - top)));
 }
 
 // A rule's place on whole pixels: the control array keeps the exact value for reading back.
@@ -414,7 +433,7 @@ void frmMain::paintEvent(QPaintEvent*)
         painter.setClipRegion(mask().isEmpty() ? QRegion(rect()) : mask());
     }
     painter.fillRect(rect(), palette().color(QPalette::Base));
-    painter.drawPixmap(0, 0, art.Pixmap(Picture::Face));
+    DrawInBands(painter, art.Pixmap(Picture::Face), devicePixelRatio());
     if (!framePainted) {
         framePainted = true;
         // The tray icon waits for the first frame (see PetTrayIcon::Hold): it goes to its tray

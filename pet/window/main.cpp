@@ -8,6 +8,9 @@
 #include "sim/ClockRandomSource.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+
+#include <thread>
 
 int main(int argc, char* argv[])
 {
@@ -22,7 +25,11 @@ int main(int argc, char* argv[])
     DesktopPlatform::Choice platform;
     QApplication app(argc, argv);
     platform.Forget();
-    RootCrossingEvents::StopListening();
+    // Qt connects to the session bus at its first use and holds the asking thread until the bus
+    // has answered. The first use is the accessibility bridge, as the window's buttons show and
+    // before the window is mapped; connected on a thread of its own while the window is built,
+    // the bus delays the first frame no longer.
+    std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
     DesktopIdentity::Apply(QUIBBLON_APP_ID, QStringLiteral("QUIBBLON"));
     QApplication::setOrganizationName(QStringLiteral("QUIBBLON"));
     // The pet window is a tool window (no taskbar button); the program ends on its own terms.
@@ -32,7 +39,10 @@ int main(int argc, char* argv[])
     sim::ClockRandomSource random;
     frmMain window(sound, random);
     window.Load();
+    sessionBus.join();
     window.ShowCentred();
+    // A round trip to the X server, taken while the window manager maps the window.
+    RootCrossingEvents::StopListening();
     // Ended by a signal, the pet unloads as on the system's close request: icon gone, setting saved.
     QuitOnSignal quitOnSignal(QuitOnSignal::EndingSignals(), [&window] { ProgramEnd::CloseEveryWindow(window); });
     return app.exec();

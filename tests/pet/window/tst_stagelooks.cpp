@@ -1,3 +1,4 @@
+#include "ArtStore.h"
 #include "PetColours.h"
 #include "PetWindowFixture.h"
 #include "PixelFont.h"
@@ -364,6 +365,38 @@ private slots:
             QTRY_COMPARE(FirstDifference(DisplayedStage(w), expected), QString());
             QCOMPARE(FirstDifference(ShownStage(w), expected), QString());
         }
+    }
+
+    // Around the stage and the buttons, the window shows its face picture, whole and unchanged,
+    // everywhere inside the egg, at the screen's scale.
+    void theFaceFillsTheEgg_data()
+    {
+        QTest::addColumn<bool>("translucent");
+        QTest::newRow("opaque") << false;
+        QTest::newRow("translucent") << true;
+    }
+    void theFaceFillsTheEgg()
+    {
+        QFETCH(bool, translucent);
+        pet->window->setAttribute(Qt::WA_TranslucentBackground, translucent);
+        QVERIFY(pet->Start());
+        frmMain& w = *pet->window;
+        const qreal scale = w.devicePixelRatioF();
+        QImage drawn((QSizeF(w.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(scale);
+        drawn.fill(Qt::red);
+        w.render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground); // the window alone, no children
+        const QImage face = ArtStore().Image(ArtStore::Picture::Face).scaled(drawn.size()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage expected = drawn;
+        const QRegion egg = w.mask();
+        QVERIFY(!egg.isEmpty());
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (egg.contains(QPoint(static_cast<int>(x / scale), static_cast<int>(y / scale))))
+                    expected.setPixel(x, y, face.pixel(x, y));
+            }
+        }
+        QCOMPARE(FirstDifference(drawn, expected), QString());
     }
 
     // On X the walking pet's changes leave as one request of the stage's own, on an opaque window
