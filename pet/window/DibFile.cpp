@@ -1,5 +1,7 @@
 #include "DibFile.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace DibFile {
@@ -24,18 +26,26 @@ int RowStride(int width, int bitsPerPixel)
     return (width * bitsPerPixel + 31) / 32 * 4;
 }
 
-// One packed pixel of a row: its palette index, or for 24 bits its colour.
-std::uint32_t PixelAt(const uchar* row, int x, int bitsPerPixel)
+// One packed pixel of a row: its palette index (1, 4 or 8 bits a pixel).
+std::uint32_t IndexAt(const uchar* row, int x, int bitsPerPixel)
 {
-    switch (bitsPerPixel) {
-    case 24: return 0xFF000000u | row[x * 3 + 2] << 16 | row[x * 3 + 1] << 8 | row[x * 3];
-    case 8: return row[x];
-    default: {
-        const int perByte = 8 / bitsPerPixel;
-        const int shift = 8 - bitsPerPixel * (x % perByte + 1);
-        return (row[x / perByte] >> shift) & ((1u << bitsPerPixel) - 1);
+    if (bitsPerPixel == 8)
+        return row[x];
+    const int perByte = 8 / bitsPerPixel;
+    const int shift = 8 - bitsPerPixel * (x % perByte + 1);
+    return (row[x / perByte] >> shift) & ((1u << bitsPerPixel) - 1);
+}
+
+// Every index a row can hold, each as its colour: an index past the palette's end takes its last
+// colour. Looked up once per picture rather than once per pixel.
+std::array<QRgb, 256> Colours(const uchar* palette, std::uint32_t paletteSize)
+{
+    std::array<QRgb, 256> colours{};
+    for (std::uint32_t index = 0; index < colours.size(); ++index) {
+        const uchar* entry = palette + std::min(index, paletteSize - 1) * 4;
+        colours[index] = qRgb(entry[2], entry[1], entry[0]);
     }
-    }
+    return colours;
 }
 
 // The bitmap whose 40-byte info header starts at `info`; `rows` is the number of colour rows
@@ -56,21 +66,21 @@ QImage ReadDib(const QByteArray& data, int info, int pixels, int rows)
     if (pixels < 0)
         pixels = paletteAt + static_cast<int>(paletteSize) * 4;
     const int stride = RowStride(width, bitsPerPixel);
-    if (paletteSize > 256 || pixels < paletteAt || static_cast<qint64>(pixels) + qint64(stride) * rows > data.size())
+    if (paletteSize > 256 || pixels < paletteAt || static_cast<qint64>(pixels) + qint64(stride) * rows > data.size()
+        || static_cast<qint64>(paletteAt) + qint64(paletteSize) * 4 > data.size())
         return {};
     QImage image(width, rows, QImage::Format_RGB32);
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const std::array<QRgb, 256> colours = bitsPerPixel == 24 ? std::array<QRgb, 256>{} : Colours(bytes + paletteAt, paletteSize);
     for (int y = 0; y < rows; ++y) {
         const uchar* row = bytes + pixels + (rows - 1 - y) * stride; // stored bottom-up
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t pixel = PixelAt(row, x, bitsPerPixel);
-            if (bitsPerPixel == 24) {
-                out[x] = pixel;
-            } else {
-                const int entry = paletteAt + static_cast<int>(std::min(pixel, paletteSize - 1)) * 4;
-                out[x] = qRgb(bytes[entry + 2], bytes[entry + 1], bytes[entry]);
-            }
+        if (bitsPerPixel == 24) {
+            for (int x = 0; x < width; ++x)
+                out[x] = qRgb(row[x * 3 + 2], row[x * 3 + 1], row[x * 3]);
+        } else {
+            for (int x = 0; x < width; ++x)
+                out[x] = colours[IndexAt(row, x, bitsPerPixel)];
         }
     }
     return image;
@@ -112,7 +122,7 @@ QImage ReadIcon(const QByteArray& file)
         const uchar* mask = bytes + maskAt + (rows - 1 - y) * maskStride;
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (PixelAt(mask, x, 1) != 0)
+            if (IndexAt(mask, x, 1) != 0)
                 out[x] = 0;
         }
     }

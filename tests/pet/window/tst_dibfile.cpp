@@ -28,6 +28,29 @@ QString FirstDifference(const QImage& ours, const QImage& qts)
     return {};
 }
 
+// A one-pixel 8-bit bitmap whose header promises 256 palette colours in a file that ends after
+// its one row: the palette would run far past the end.
+QByteArray PaletteRunningPastTheEnd()
+{
+    QByteArray file(58, '\0');
+    const auto put = [&file](int at, quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            file[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put(2, 58, 4);   // file size
+    put(10, 54, 4);  // pixels right after the info header
+    put(14, 40, 4);  // info header size
+    put(18, 1, 4);   // width
+    put(22, 1, 4);   // height
+    put(26, 1, 2);   // planes
+    put(28, 8, 2);   // bits a pixel
+    put(46, 256, 4); // palette colours
+    file[54] = static_cast<char>(200);
+    return file;
+}
+
 } // namespace
 
 // The pet's own reader of its art gives every picture, icon and cursor exactly as Qt reads them.
@@ -72,6 +95,7 @@ private slots:
         QByteArray icon = Bytes(QStringLiteral(":/pet/quibblon.ico"));
         icon.chop(20);
         QTest::newRow("an icon without its whole mask") << icon;
+        QTest::newRow("a palette running past the end") << PaletteRunningPastTheEnd();
     }
     void aFileOfAnotherKindGivesNoImage()
     {
