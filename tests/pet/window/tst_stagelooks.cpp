@@ -213,6 +213,14 @@ void DieOfHunger(frmMain& w)
     NeedsTick(w);
 }
 
+// A test's two rows: the window opaque and translucent.
+void OpaqueAndTranslucent()
+{
+    QTest::addColumn<bool>("translucent");
+    QTest::newRow("opaque") << false;
+    QTest::newRow("translucent") << true;
+}
+
 using Look = std::function<void(PetWindowFixture&)>;
 
 // Each look on an opaque window and on a translucent one.
@@ -369,12 +377,7 @@ private slots:
 
     // Around the stage and the buttons, the window shows its face picture, whole and unchanged,
     // everywhere inside the egg, at the screen's scale.
-    void theFaceFillsTheEgg_data()
-    {
-        QTest::addColumn<bool>("translucent");
-        QTest::newRow("opaque") << false;
-        QTest::newRow("translucent") << true;
-    }
+    void theFaceFillsTheEgg_data() { OpaqueAndTranslucent(); }
     void theFaceFillsTheEgg()
     {
         QFETCH(bool, translucent);
@@ -401,12 +404,7 @@ private slots:
 
     // On X the walking pet's changes leave as one request of the stage's own, on an opaque window
     // and a translucent one; the looks above hold for that path too.
-    void sendsItsOwnRequestOnX_data()
-    {
-        QTest::addColumn<bool>("translucent");
-        QTest::newRow("opaque") << false;
-        QTest::newRow("translucent") << true;
-    }
+    void sendsItsOwnRequestOnX_data() { OpaqueAndTranslucent(); }
     void sendsItsOwnRequestOnX()
     {
         QFETCH(bool, translucent);
