@@ -1,10 +1,12 @@
-# add_art_library(<target> <program>)
+# add_art_library(<target> <program> [UNCOMPRESSED])
 # Called from an art folder that holds manifest.txt. Runs artc over the folder at build time,
 # writing ${CMAKE_BINARY_DIR}/art/<program>/<name> for every manifest line, and makes <target> a
 # static library that carries those files as the Qt resources :/<program>/<name>. Linking the
 # target is all a program needs: Qt puts the resources in an object library that travels with it,
-# so no Q_INIT_RESOURCE call is needed.
+# so no Q_INIT_RESOURCE call is needed. UNCOMPRESSED stores the files as they are, for small art
+# that is read whole at every start, where unpacking costs the start-up more than the size saves.
 function(add_art_library target program)
+  cmake_parse_arguments(PARSE_ARGV 2 art "UNCOMPRESSED" "" "")
   set(manifest ${CMAKE_CURRENT_SOURCE_DIR}/manifest.txt)
   set(outputDir ${CMAKE_BINARY_DIR}/art/${program})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${manifest})
@@ -30,13 +32,15 @@ function(add_art_library target program)
   add_custom_target(${target}_files DEPENDS ${outputs})
 
   add_library(${target} STATIC ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ArtLibrary.cpp)
-  # Stored as they are: the art is some tens of kilobytes, read whole at every start, and
-  # unpacking it cost the start-up more than the file size saves.
+  set(options)
+  if(art_UNCOMPRESSED)
+    set(options OPTIONS -no-compress)
+  endif()
   qt_add_resources(${target} ${target}_resources
     PREFIX /${program}
     BASE ${outputDir}
     FILES ${outputs}
-    OPTIONS -no-compress
+    ${options}
     OUTPUT_TARGETS resourceTargets)
   # Every target that reads the files waits for the one that writes them, so that generators
   # which copy the rule into each target never run artc twice at once.
