@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ArtStore.h"
-#include "DesktopPlatform.h"
-#include "PetTrayIcon.h"
+#include "stage/ArtStore.h"
+#include "desktop/DesktopPlatform.h"
+#include "tray/PetTrayIcon.h"
 #include "RidingClock.h"
-#include "SystemCloseRequest.h"
-#include "TrayGuard.h"
+#include "desktop/SystemCloseRequest.h"
+#include "core/TrayGuard.h"
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
 #include "sim/PetSim.h"

@@ -1,9 +1,9 @@
-#include "CanberraSoundPlayer.h"
+#include "sound/CanberraSoundPlayer.h"
 #include "DesktopIdentity.h"
-#include "DesktopPlatform.h"
-#include "ProgramEnd.h"
+#include "desktop/DesktopPlatform.h"
+#include "desktop/ProgramEnd.h"
 #include "QuitOnSignal.h"
-#include "RootCrossingEvents.h"
+#include "desktop/RootCrossingEvents.h"
 #include "frmMain.h"
 #include "sim/ClockRandomSource.h"
 

@@ -1,8 +1,8 @@
 #include "PetWindowFixture.h"
-#include "SpeakLabel.h"
-#include "StageBox.h"
-#include "StageBubble.h"
-#include "StageLabel.h"
+#include "stage/SpeakLabel.h"
+#include "stage/StageBox.h"
+#include "stage/StageBubble.h"
+#include "stage/StageLabel.h"
 #include "TextContrast.h"
 #include "frmAbout.h"
 

@@ -1,0 +1,14 @@
+#include "core/ClickSoundChoice.h"
+
+ClickSoundChoice::Played ClickSoundChoice::Play(const QStringList& candidates, const Player& player)
+{
+    for (const QString& file : candidates) {
+        if (player.playFile && player.playFile(file))
+            return {Sound::File, file};
+    }
+    if (player.playDefault && player.playDefault())
+        return {Sound::DefaultSound, {}};
+    if (player.beep)
+        player.beep();
+    return {Sound::Beep, {}};
+}
