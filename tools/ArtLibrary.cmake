@@ -30,6 +30,11 @@ function(add_art_library target program)
     COMMENT "Compiling the ${program} art"
     VERBATIM)
   add_custom_target(${target}_files DEPENDS ${outputs})
+  # A Windows program carries its art as Win32 resources of its own resource script: only the
+  # files are made there, and no Qt library (nor the contact sheet, a picture for Linux readers).
+  if(WIN32)
+    return()
+  endif()
 
   add_library(${target} STATIC ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ArtLibrary.cpp)
   set(options)

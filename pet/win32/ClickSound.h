@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+// The care buttons' click: "click.wav" from the current folder, else from beside the program; a
+// file that cannot be played counts as absent. Without one, the system's default sound, and
+// where there is none, the plain beep.
+namespace ClickSound {
+
+enum class Sound { File, DefaultSound, Beep };
+
+// The folders looked in, in order.
+std::vector<std::filesystem::path> Folders();
+// Whether the file is a wave the system plays: a RIFF WAVE with PCM samples and some of them.
+bool IsPlayable(const std::filesystem::path& file);
+
+// Starts the click without waiting for it; a new click cuts the one still playing.
+Sound Play();
+
+} // namespace ClickSound

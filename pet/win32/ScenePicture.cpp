@@ -1,0 +1,21 @@
+#include "ScenePicture.h"
+
+#include "PixelCopy.h"
+#include "Rects.h"
+
+#include "gdi/Surface.h"
+
+ScenePicture::ScenePicture(const gdi::Surface& shown)
+    : picture(&shown)
+{
+    place = Rects::At(0, 0, shown.width(), shown.height());
+}
+
+void ScenePicture::Draw(gdi::Surface& target, int originX, int originY, const gdi::Rect& clip) const
+{
+    const gdi::Rect part = Rects::Intersected(place, clip);
+    if (Rects::IsEmpty(part))
+        return;
+    PixelCopy::Copy(*picture, part.left - place.left, part.top - place.top, target, originX + part.left,
+                    originY + part.top, part.right - part.left, part.bottom - part.top);
+}

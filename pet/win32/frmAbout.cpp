@@ -1,0 +1,418 @@
+#include "frmAbout.h"
+
+#include "DibPixels.h"
+#include "PetArt.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+#include <windowsx.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"QUIBBLONfrmAbout";
+constexpr char kApplicationTitle[] = "QUIBBLON";
+constexpr int kMajor = 1;
+constexpr int kMinor = 4;
+constexpr int kRevision = 3;
+
+constexpr int kIdHidden = 1001;
+constexpr int kClientWidth = 382;
+constexpr int kClientHeight = 237;
+
+// Roles of the controls whose mouse events the box handles itself.
+constexpr int kRoleIcon = 10;
+constexpr int kRoleLink = 20; // + index
+
+constexpr std::array<const char*, 4> kLinkCaptions{
+    "Nibbet the Penguin Homepage!!!",
+    "Quibblon Homepage!!!!",
+    "Email Nibbet!!!!!",
+    "Email Quibblon author!!",
+};
+struct Place {
+    int x, y, width, height;
+};
+constexpr std::array<Place, 4> kLinkPlaces{{{10, 106, 159, 16}, {10, 134, 130, 16}, {185, 106, 81, 16}, {185, 134, 125, 16}}};
+// The patch on the icon, in the icon's inner pixels.
+constexpr Place kPatch{10, 13, 6, 8};
+
+constexpr COLORREF kLinkBlue = RGB(0, 0, 255);
+constexpr COLORREF kLinkRed = RGB(255, 0, 0);
+
+HFONT MakeFont(const wchar_t* face, int pixels, bool italic, bool underline, bool strikeOut)
+{
+    return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, italic, underline, strikeOut, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
+}
+
+// The joke company's picture at the box's scale, every pixel a whole square.
+HBITMAP ScaledBitmap(const gdi::Surface& picture, int scale)
+{
+    const std::vector<std::uint32_t> words =
+        DibPixels::Scaled(picture, gdi::Rect{0, 0, picture.width(), picture.height()}, scale);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.width() * scale;
+    info.bmiHeader.biHeight = -picture.height() * scale;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateDIBitmap(screen, &info.bmiHeader, CBM_INIT, words.data(), &info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    return bitmap;
+}
+
+} // namespace
+
+void frmAbout::ShowModal(HINSTANCE instance, HWND owner, const PetArt& art, int scale)
+{
+    frmAbout box(instance, art, scale);
+    if (box.Create(owner))
+        box.RunModal(owner);
+}
+
+frmAbout::frmAbout(HINSTANCE programInstance, const PetArt& petArt, int pixelScale)
+    : instance(programInstance)
+    , art(petArt)
+    , scale(pixelScale)
+{
+    courier = MakeFont(L"Courier New", 13 * scale, true, false, false);
+    courierStruck = MakeFont(L"Courier New", 13 * scale, true, false, true);
+    linkFont = MakeFont(L"MS Sans Serif", 11 * scale, false, true, false);
+    white = CreateSolidBrush(RGB(255, 255, 255));
+    bigIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, 32 * scale, 32 * scale, 0));
+    zibble = ScaledBitmap(art.Surface(PetArt::Picture::Zibble), scale);
+}
+
+frmAbout::~frmAbout()
+{
+    if (hwnd != nullptr)
+        DestroyWindow(hwnd);
+    if (toolTips != nullptr)
+        DestroyWindow(toolTips);
+    for (HGDIOBJ object : {static_cast<HGDIOBJ>(courier), static_cast<HGDIOBJ>(courierStruck),
+                           static_cast<HGDIOBJ>(linkFont), static_cast<HGDIOBJ>(white), static_cast<HGDIOBJ>(zibble)}) {
+        if (object != nullptr)
+            DeleteObject(object);
+    }
+    if (bigIcon != nullptr)
+        DestroyIcon(bigIcon);
+}
+
+void frmAbout::RegisterClass(HINSTANCE instance, const PetArt& art)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = art.ProgramIcon();
+    windowClass.hIconSm = art.SmallIcon();
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kClassName;
+    RegisterClassExW(&windowClass); // fails harmlessly when the class is there from an earlier showing
+}
+
+bool frmAbout::Create(HWND owner)
+{
+    RegisterClass(instance, art);
+    constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    constexpr DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+    RECT frame{0, 0, kClientWidth * scale, kClientHeight * scale};
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    RECT screen{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+    hwnd = CreateWindowExW(exStyle, kClassName, L"", style, screen.left + (screen.right - screen.left - width) / 2,
+                           screen.top + (screen.bottom - screen.top - height) / 2, width, height, owner, nullptr,
+                           instance, this);
+    if (hwnd == nullptr)
+        return false;
+    BuildControls();
+    Form_Load();
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    return true;
+}
+
+void frmAbout::RunModal(HWND owner)
+{
+    EnableWindow(owner, FALSE);
+    MSG message;
+    while (open) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            // The program is ending: the quit goes on to the outer loop.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        // Enter and Esc come to the box as IDOK and IDCANCEL.
+        if (hwnd == nullptr || !IsDialogMessageW(hwnd, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    if (IsWindow(owner)) {
+        EnableWindow(owner, TRUE);
+        SetActiveWindow(owner);
+    }
+}
+
+HWND frmAbout::MakeControl(const wchar_t* kind, const char* text, DWORD style, int x, int y, int width, int height,
+                           int id, HFONT font)
+{
+    const std::string narrow(text);
+    const std::wstring caption(narrow.begin(), narrow.end()); // every text of the box is plain ASCII
+    HWND control = CreateWindowExW(0, kind, caption.c_str(), WS_CHILD | style, x * scale, y * scale, width * scale,
+                                   height * scale, hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
+                                   nullptr);
+    if (control != nullptr && font != nullptr)
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return control;
+}
+
+void frmAbout::AddTip(HWND control, const char* tip)
+{
+    if (toolTips == nullptr || control == nullptr)
+        return;
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = hwnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = const_cast<char*>(tip);
+    SendMessageA(toolTips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void frmAbout::BuildControls()
+{
+    constexpr DWORD shown = WS_VISIBLE;
+    // The extras come first: a control made earlier lies above the later ones it overlaps.
+    picZibble = MakeControl(L"STATIC", "", SS_BITMAP | SS_NOTIFY, 329, 8, 45, 77, 0, nullptr);
+    SendMessageW(picZibble, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(zibble));
+    const char* joke = "ONE TURPENTINE FOR THE MAN COMING RIGHT UP!";
+    lblZibble = MakeControl(L"STATIC", joke, SS_LEFT | SS_NOTIFY, 195, 8, 136, 45, 0, courier);
+    btnHidden = MakeControl(L"BUTTON", "YES", BS_PUSHBUTTON | WS_TABSTOP, 287, 208, 81, 22, kIdHidden, nullptr);
+
+    picIcon = MakeControl(L"STATIC", "", shown | SS_ICON | SS_NOTIFY | SS_CENTERIMAGE, 16, 16, 36, 36, 0, nullptr);
+    SetWindowLongPtrW(picIcon, GWL_EXSTYLE, GetWindowLongPtrW(picIcon, GWL_EXSTYLE) | WS_EX_CLIENTEDGE);
+    SetWindowPos(picIcon, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    SendMessageW(picIcon, STM_SETICON, reinterpret_cast<WPARAM>(bigIcon), 0);
+    SetWindowSubclass(picIcon, ControlProc, kRoleIcon, reinterpret_cast<DWORD_PTR>(this));
+
+    lblTitle = MakeControl(L"STATIC", "", shown | SS_LEFT, 70, 16, 259, 32, 0, courier);
+    lblVersion = MakeControl(L"STATIC", "", shown | SS_LEFT, 70, 52, 259, 15, 0, courier);
+    lblDescription = MakeControl(L"STATIC", "NIBBET IS OUR NICE FRIEND", shown | SS_LEFT, 71, 75, 259, 27, 0,
+                                 courierStruck);
+    for (std::size_t i = 0; i < lblLink.size(); ++i) {
+        const Place& place = kLinkPlaces[i];
+        lblLink[i] = MakeControl(L"STATIC", kLinkCaptions[i], shown | SS_LEFT | SS_NOTIFY, place.x, place.y,
+                                 place.width, place.height, 0, linkFont);
+        SetWindowSubclass(lblLink[i], ControlProc, static_cast<UINT_PTR>(kRoleLink + static_cast<int>(i)),
+                          reinterpret_cast<DWORD_PTR>(this));
+    }
+    lblDisclaimer = MakeControl(L"STATIC", "QUIBBLON by the Quibblon team. Say hello in the chat channel #quibblon!",
+                                shown | SS_LEFT, 17, 175, 258, 55, 0, courier);
+    cmdOK = MakeControl(L"BUTTON", "OK", shown | BS_DEFPUSHBUTTON | WS_TABSTOP, 286, 176, 84, 23, IDOK, nullptr);
+    SetFocus(cmdOK);
+
+    toolTips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr, instance, nullptr);
+    AddTip(btnHidden, "YES");
+    AddTip(picZibble, "ZIBBLE INDUSTRIES");
+    AddTip(lblZibble, joke);
+}
+
+void frmAbout::Form_Load()
+{
+    SetWindowTextA(hwnd, (std::string("About ") + kApplicationTitle).c_str());
+    const std::string version = "Version " + std::to_string(kMajor) + "." + std::to_string(kMinor) + "."
+        + std::to_string(kRevision);
+    SetWindowTextA(lblVersion, version.c_str());
+    SetWindowTextA(lblTitle, kApplicationTitle);
+}
+
+LRESULT CALLBACK frmAbout::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* box = static_cast<frmAbout*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        box->hwnd = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(box));
+    }
+    auto* box = reinterpret_cast<frmAbout*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (box == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        box->hwnd = nullptr;
+        box->open = false;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return box->Handle(message, wParam, lParam);
+}
+
+LRESULT frmAbout::Handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
+            cmdOK_Click();
+        else if (LOWORD(wParam) == kIdHidden && HIWORD(wParam) == BN_CLICKED)
+            btnHidden_Click();
+        return 0;
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<LRESULT>(ControlColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
+    case WM_PAINT:
+        PaintRule();
+        return 0;
+    case WM_CLOSE:
+        cmdOK_Click();
+        return 0;
+    default:
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+HBRUSH frmAbout::ControlColours(HDC dc, HWND control)
+{
+    SetBkMode(dc, TRANSPARENT);
+    if (control == lblZibble) {
+        SetTextColor(dc, RGB(0, 0, 0));
+        return white;
+    }
+    for (std::size_t i = 0; i < lblLink.size(); ++i) {
+        if (control == lblLink[i])
+            SetTextColor(dc, linkPressed[i] ? kLinkRed : kLinkBlue);
+    }
+    if (control == lblTitle || control == lblDescription || control == lblDisclaimer)
+        SetTextColor(dc, RGB(0, 0, 0));
+    return GetSysColorBrush(COLOR_BTNFACE);
+}
+
+void frmAbout::PaintRule()
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd, &paint);
+    // Grey with white below it: the rule looks cut into the box.
+    const RECT grey{6 * scale, 163 * scale, 377 * scale, 164 * scale};
+    const RECT whiteLine{7 * scale, 164 * scale, 377 * scale, 166 * scale};
+    HBRUSH greyBrush = CreateSolidBrush(RGB(128, 128, 128));
+    FillRect(dc, &grey, greyBrush);
+    FillRect(dc, &whiteLine, white);
+    DeleteObject(greyBrush);
+    EndPaint(hwnd, &paint);
+}
+
+LRESULT CALLBACK frmAbout::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                       DWORD_PTR reference)
+{
+    auto* box = reinterpret_cast<frmAbout*>(reference);
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(control, ControlProc, id);
+    return box->HandleControl(control, message, wParam, lParam, static_cast<int>(id));
+}
+
+LRESULT frmAbout::HandleControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam, int role)
+{
+    int button = 0;
+    bool down = false;
+    switch (message) {
+    case WM_LBUTTONDOWN: button = 1; down = true; break;
+    case WM_RBUTTONDOWN: button = 2; down = true; break;
+    case WM_MBUTTONDOWN: button = 4; down = true; break;
+    case WM_LBUTTONUP: button = 1; break;
+    case WM_RBUTTONUP: button = 2; break;
+    case WM_MBUTTONUP: button = 4; break;
+    case WM_SETCURSOR:
+        SetCursor(art.ClickCursor());
+        return TRUE;
+    default:
+        return DefSubclassProc(control, message, wParam, lParam);
+    }
+    if (down) {
+        SetCapture(control);
+        if (role >= kRoleLink)
+            lblLink_MouseDown(role - kRoleLink, button);
+        return 0;
+    }
+    if (GetCapture() == control)
+        ReleaseCapture();
+    if (role >= kRoleLink)
+        lblLink_MouseUp(role - kRoleLink, button);
+    RECT inside;
+    GetClientRect(control, &inside);
+    const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (button != 1 || !PtInRect(&inside, at))
+        return 0;
+    if (role >= kRoleLink) {
+        lblLink_Click(role - kRoleLink);
+    } else {
+        // The patch takes its own clicks: a click on it opens nothing.
+        const RECT patch{kPatch.x * scale, kPatch.y * scale, (kPatch.x + kPatch.width) * scale,
+                         (kPatch.y + kPatch.height) * scale};
+        if (PtInRect(&patch, at))
+            picHidden_Click();
+        else
+            picIcon_Click();
+    }
+    return 0;
+}
+
+void frmAbout::cmdOK_Click()
+{
+    open = false;
+    if (hwnd != nullptr)
+        DestroyWindow(hwnd);
+}
+
+void frmAbout::lblLink_Click(int index)
+{
+    OpenTag(kLinkTargets[static_cast<std::size_t>(index)]);
+}
+
+void frmAbout::lblLink_MouseDown(int index, int)
+{
+    linkPressed[static_cast<std::size_t>(index)] = true;
+    InvalidateRect(lblLink[static_cast<std::size_t>(index)], nullptr, TRUE);
+}
+
+void frmAbout::lblLink_MouseUp(int index, int)
+{
+    linkPressed[static_cast<std::size_t>(index)] = false;
+    InvalidateRect(lblLink[static_cast<std::size_t>(index)], nullptr, TRUE);
+}
+
+void frmAbout::picIcon_Click()
+{
+    // The icon's tag is the character's home page, as lblLink(0)'s.
+    OpenTag(kLinkTargets[0]);
+}
+
+void frmAbout::picHidden_Click()
+{
+    if (extra == HiddenExtra::Concealed) {
+        ShowWindow(btnHidden, SW_SHOW);
+        extra = HiddenExtra::ButtonShown;
+        return;
+    }
+    // The joke covers part of the title area, so it goes on top.
+    extra = HiddenExtra::Revealed;
+    ShowWindow(lblZibble, SW_SHOW);
+    ShowWindow(picZibble, SW_SHOW);
+    SetWindowPos(lblZibble, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(picZibble, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void frmAbout::btnHidden_Click()
+{
+    MessageBoxA(hwnd, "HOORAY", kApplicationTitle, MB_OK);
+}
+
+void frmAbout::OpenTag(const char* tag)
+{
+    ShellExecuteA(GetDesktopWindow(), "Open", tag, nullptr, nullptr, SW_SHOWNORMAL);
+}

@@ -1,0 +1,834 @@
+#include "frmMain.h"
+
+#include "AlwaysOnTopRegistry.h"
+#include "ClickSound.h"
+#include "DibBlit.h"
+#include "EllipticRegion.h"
+#include "PetInk.h"
+#include "PetLayout.h"
+#include "Rects.h"
+#include "frmAbout.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"QUIBBLONfrmMain";
+constexpr wchar_t kTitle[] = L"QUIBBLON";
+constexpr UINT_PTR kTimer1 = 1;
+constexpr UINT_PTR kTimer2 = 2;
+
+using Picture = PetArt::Picture;
+using sim::PictureHolder;
+
+// Held by the rules as holders; shown and copied from the art store's pictures.
+constexpr std::array<Picture, 5> kHolderPictures{
+    Picture::NibbetLeft,  // NibbetGfx0
+    Picture::NibbetRight, // NibbetGfx1
+    Picture::FatLeft,     // NibbetFat0
+    Picture::FatRight,    // NibbetFat1
+    Picture::Gun,         // Gun
+};
+
+// A rule's place on whole pixels: the control array keeps the exact value for reading back.
+int WholePixels(float value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+std::size_t TimerIndex(sim::Stage::Clock clock)
+{
+    return clock == sim::Stage::Clock::Timer1 ? 0 : 1;
+}
+
+UINT_PTR TimerId(sim::Stage::Clock clock)
+{
+    return clock == sim::Stage::Clock::Timer1 ? kTimer1 : kTimer2;
+}
+
+POINT PointOf(LPARAM lParam)
+{
+    return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
+
+} // namespace
+
+frmMain::frmMain(HINSTANCE programInstance, int pixelScale)
+    : instance(programInstance)
+    , scale(pixelScale)
+    , art(programInstance)
+    , frame(art.Surface(Picture::Face))
+    , stageSurface(PetLayout::kStage.width, PetLayout::kStage.height, gdi::PixelFormat::Colour, PetInk::kStage)
+    , bubbleSurface(PetLayout::kBubble.width, PetLayout::kBubble.height, gdi::PixelFormat::Colour, PetInk::kStage)
+    , scene(stageSurface)
+    , petSim(*this, random)
+    , trayGuard({[this] { RaiseAndFocus(); }, [this] { PopupMenu(); }})
+{
+    stageDc = drawingLayer.CreateDcForSurface(stageSurface);
+    bubbleDc = drawingLayer.CreateDcForSurface(bubbleSurface);
+    drawingLayer.SetPenColor(bubbleDc, PetInk::kInk);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        // The raster layer only reads these pictures: its device contexts never draw into them.
+        auto& surface = const_cast<gdi::Surface&>(art.Surface(kHolderPictures[i]));
+        pictures[i] = {&surface, drawingLayer.CreateDcForSurface(surface)};
+    }
+    auto& overlay = const_cast<gdi::Surface&>(art.Surface(Picture::Scratch));
+    scratch = {&overlay, drawingLayer.CreateDcForSurface(overlay)};
+    timers[0].period = PetLayout::kTimer1Period;
+    timers[1].period = PetLayout::kTimer2Period;
+    BuildStage();
+}
+
+frmMain::~frmMain()
+{
+    if (mnuSystemTray != nullptr)
+        DestroyMenu(mnuSystemTray);
+}
+
+void frmMain::RegisterClass(HINSTANCE instance, const PetArt& art)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = art.ProgramIcon();
+    windowClass.hIconSm = art.SmallIcon();
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    windowClass.lpszClassName = kClassName;
+    RegisterClassExW(&windowClass);
+    PictureButton::RegisterClass(instance, art.ClickCursor());
+}
+
+bool frmMain::Create()
+{
+    RegisterClass(instance, art);
+    taskbarCreatedMessage = RegisterWindowMessageW(L"TaskbarCreated");
+    // A tool window has no taskbar button; the tray icon is the way back to it.
+    hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, kTitle, WS_POPUP | WS_CLIPCHILDREN, 0, 0,
+                           frame.width() * scale, frame.height() * scale, nullptr, nullptr, instance, this);
+    if (hwnd == nullptr)
+        return false;
+    BuildButtons();
+    BuildToolTips();
+    BuildMenu();
+    Form_Load();
+    ShowCentred();
+    // The clocks run from the moment the window handles events.
+    StartTimer(Clock::Timer1);
+    StartTimer(Clock::Timer2);
+    return true;
+}
+
+void frmMain::BuildStage()
+{
+    // Labels lie beneath every picture on the stage.
+    lblBIF = scene.Make<SceneWord>(PetLayout::kBifSize.width, PetLayout::kBifSize.height);
+    Place(lblBIF, PetLayout::kBif.x, PetLayout::kBif.y);
+    controlX[static_cast<std::size_t>(Control::Bif)] = static_cast<float>(PetLayout::kBif.x);
+    scene.SetShown(*lblBIF, false);
+
+    picNibbet = scene.Make<ScenePicture>(art.Surface(Picture::NibbetRight));
+    Place(picNibbet, PetLayout::kNibbet.x, PetLayout::kNibbet.y);
+    controlX[static_cast<std::size_t>(Control::Nibbet)] = static_cast<float>(PetLayout::kNibbet.x);
+    nibbetY = static_cast<float>(PetLayout::kNibbet.y);
+
+    picGlove = scene.Make<ScenePicture>(art.Surface(Picture::Glove));
+    Place(picGlove, PetLayout::kGlove.x, PetLayout::kGlove.y);
+    controlX[static_cast<std::size_t>(Control::Glove)] = static_cast<float>(PetLayout::kGlove.x);
+    scene.SetShown(*picGlove, false);
+
+    picCandy = scene.Make<ScenePicture>(art.Surface(Picture::Candy));
+    Place(picCandy, PetLayout::kCandy.x, PetLayout::kCandy.y);
+    controlX[static_cast<std::size_t>(Control::Candy)] = static_cast<float>(PetLayout::kCandy.x);
+    scene.SetShown(*picCandy, false);
+
+    auto* poopTemplate = scene.Make<ScenePicture>(art.Surface(Picture::Poop));
+    Place(poopTemplate, PetLayout::kPoopTemplate.x, PetLayout::kPoopTemplate.y);
+    scene.SetShown(*poopTemplate, false);
+    picPoop.push_back(poopTemplate);
+    poopPlace.push_back({static_cast<float>(PetLayout::kPoopTemplate.x), static_cast<float>(PetLayout::kPoopTemplate.y)});
+
+    picBubble = scene.Make<SceneBubble>(bubbleSurface);
+    Place(picBubble, PetLayout::kBubble.x, PetLayout::kBubble.y);
+    controlX[static_cast<std::size_t>(Control::Bubble)] = static_cast<float>(PetLayout::kBubble.x);
+    scene.MoveSpeak(*picBubble, PetLayout::kSpeak.x, PetLayout::kSpeak.y);
+    scene.SetShown(*picBubble, false);
+
+    scene.MarkAllDirty();
+    scene.Compose(frame, PetLayout::kStage.x, PetLayout::kStage.y, scene.TakeDirty());
+}
+
+void frmMain::BuildButtons()
+{
+    for (std::size_t i = 0; i < picBtn.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const PetLayout::Box& place = PetLayout::kCareButtons[i];
+        picBtn[i] = std::make_unique<PictureButton>(
+            hwnd, place.x, place.y, scale, art.Surface(Picture::ButtonUp),
+            PictureButton::Handlers{[this, index](int button) { picBtn_MouseDown(index, button); },
+                                    [this, index](int button) { picBtn_MouseUp(index, button); },
+                                    [this, index] { picBtn_Click(index); }});
+    }
+    for (std::size_t i = 0; i < picBtnReset.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const PetLayout::Box& place = PetLayout::kSmallButtons[i];
+        picBtnReset[i] = std::make_unique<PictureButton>(
+            hwnd, place.x, place.y, scale, art.Surface(Picture::SmallUp),
+            PictureButton::Handlers{[this, index](int button) { picBtnReset_MouseDown(index, button); },
+                                    [this, index](int button) { picBtnReset_MouseUp(index, button); },
+                                    [this, index] { picBtnReset_Click(index); }});
+    }
+}
+
+void frmMain::BuildToolTips()
+{
+    toolTips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr, instance, nullptr);
+    if (toolTips == nullptr)
+        return;
+    auto add = [this](HWND button, const char* tip) {
+        TOOLINFOA tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = hwnd;
+        tool.uId = reinterpret_cast<UINT_PTR>(button);
+        tool.lpszText = const_cast<char*>(tip);
+        SendMessageA(toolTips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    };
+    for (std::size_t i = 0; i < picBtn.size(); ++i)
+        add(picBtn[i]->Handle(), PetLayout::kCareButtonTips[i]);
+    for (std::size_t i = 0; i < picBtnReset.size(); ++i)
+        add(picBtnReset[i]->Handle(), PetLayout::kSmallButtonTips[i]);
+}
+
+void frmMain::BuildMenu()
+{
+    // mnuSystemTray ("blah", never shown as a menu bar): a popup of three items.
+    mnuSystemTray = CreatePopupMenu();
+    AppendMenuW(mnuSystemTray, MF_STRING, kAlwaysOnTop, L"&Always on top");
+    AppendMenuW(mnuSystemTray, MF_STRING, kExit, L"E&XIT");
+    AppendMenuW(mnuSystemTray, MF_STRING, kAbout, L"&ABOUT QUIBBLON");
+}
+
+// ---- start-up and the window's shape ------------------------------------------------------
+
+void frmMain::Form_Load()
+{
+    ShapeToEllipse(hwnd, frame.width(), frame.height());
+    for (const auto& button : picBtn)
+        ShapeToEllipse(button->Handle(), button->Picture().width(), button->Picture().height());
+    for (const auto& button : picBtnReset)
+        ShapeToEllipse(button->Handle(), button->Picture().width(), button->Picture().height());
+    petSim.ResetPet();
+    random.Seed();
+    petSim.LoadPhrases();
+    if (AlwaysOnTopRegistry::Read())
+        mnuAlwaysOnTop_Click();
+    trayIcon.Fill(hwnd, art.SmallIcon());
+    trayIcon.Add();
+}
+
+void frmMain::ShapeToEllipse(HWND window, int width, int height)
+{
+    // The region belongs to the window from now on.
+    SetWindowRgn(window, EllipticRegion::Create(width, height, scale), TRUE);
+}
+
+void frmMain::ShowCentred()
+{
+    RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const HMONITOR primary = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(primary, &monitor))
+        screen = monitor.rcMonitor;
+    const int width = frame.width() * scale;
+    const int height = frame.height() * scale;
+    SetWindowPos(hwnd, nullptr, screen.left + (screen.right - screen.left - width) / 2,
+                 screen.top + (screen.bottom - screen.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    UpdateWindow(hwnd);
+}
+
+// ---- the window procedure -------------------------------------------------------------------
+
+LRESULT CALLBACK frmMain::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<frmMain*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->hwnd = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<frmMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        form->hwnd = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return form->Handle(message, wParam, lParam);
+}
+
+LRESULT frmMain::Handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == taskbarCreatedMessage && taskbarCreatedMessage != 0) {
+        TaskbarCreated();
+        return 0;
+    }
+    switch (message) {
+    case WM_PAINT:
+        Form_Paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_LBUTTONDOWN:
+        Form_MouseDown(PictureButton::Left, PointOf(lParam));
+        return 0;
+    case WM_RBUTTONDOWN:
+        Form_MouseDown(PictureButton::Right, PointOf(lParam));
+        return 0;
+    case WM_MOUSEMOVE:
+        Form_MouseMove(lParam);
+        return 0;
+    case WM_LBUTTONUP:
+        Form_MouseUp(PictureButton::Left, PointOf(lParam));
+        return 0;
+    case WM_RBUTTONUP:
+        Form_MouseUp(PictureButton::Right, PointOf(lParam));
+        return 0;
+    case WM_TIMER:
+        if (wParam == kTimer1)
+            Timer1_Timer();
+        else if (wParam == kTimer2)
+            Timer2_Timer();
+        return 0;
+    case WM_CLOSE:
+        Unload();
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        // Signing out or shutting down: the closing handler runs as for any other close.
+        if (wParam != FALSE)
+            Unload();
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+// ---- the window body: face, dragging, right click, tray messages -------------------------------
+
+void frmMain::Form_Paint()
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd, &paint);
+    // The device pixels to paint, widened to whole pixels of the pet.
+    const gdi::Rect area{paint.rcPaint.left / scale, paint.rcPaint.top / scale, (paint.rcPaint.right + scale - 1) / scale,
+                         (paint.rcPaint.bottom + scale - 1) / scale};
+    const gdi::Rect inside = Rects::Intersected(area, Rects::At(0, 0, frame.width(), frame.height()));
+    if (!Rects::IsEmpty(inside))
+        DibBlit::Show(dc, frame, 0, 0, inside, scale);
+    EndPaint(hwnd, &paint);
+}
+
+bool frmMain::InStage(POINT at) const
+{
+    const PetLayout::Box& stage = PetLayout::kStage;
+    return at.x >= stage.x * scale && at.x < (stage.x + stage.width) * scale && at.y >= stage.y * scale
+        && at.y < (stage.y + stage.height) * scale;
+}
+
+void frmMain::Form_MouseDown(int button, POINT at)
+{
+    // The stage is a picture box of its own: a press on it never moves the window.
+    if (button != PictureButton::Left || InStage(at))
+        return;
+    ReleaseCapture();
+    SendMessageA(hwnd, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
+
+void frmMain::Form_MouseMove(LPARAM lParam)
+{
+    // The tray's messages come as mouse moves whose x is the message (uCallbackMessage); a real
+    // movement over the body goes through the same decoding, as it always has.
+    const POINT at = PointOf(lParam);
+    if (InStage(at))
+        return;
+    trayGuard.Notify(at.x);
+}
+
+void frmMain::Form_MouseUp(int button, POINT at)
+{
+    if (button == PictureButton::Right && !InStage(at))
+        PopupMenu();
+}
+
+void frmMain::RaiseAndFocus()
+{
+    // The pet has no taskbar button: once minimised, the tray is its only way back.
+    if (IsIconic(hwnd))
+        ShowWindow(hwnd, SW_RESTORE);
+    BringWindowToTop(hwnd);
+    SetForegroundWindow(hwnd);
+    SetFocus(hwnd);
+}
+
+void frmMain::PopupMenu()
+{
+    POINT at{};
+    GetCursorPos(&at);
+    // The menu closes when the user clicks elsewhere only if its owner is the foreground window.
+    SetForegroundWindow(hwnd);
+    const UINT chosen = static_cast<UINT>(TrackPopupMenu(mnuSystemTray, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
+                                                         at.x, at.y, 0, hwnd, nullptr));
+    PostMessageW(hwnd, WM_NULL, 0, 0);
+    // The chosen item's handler runs to its end before the popup returns.
+    switch (chosen) {
+    case kAlwaysOnTop: mnuAlwaysOnTop_Click(); break;
+    case kExit: mnuExit_Click(); break;
+    case kAbout: mnuAbout_Click(); break;
+    default: break;
+    }
+}
+
+bool frmMain::AlwaysOnTopChecked() const
+{
+    return (GetMenuState(mnuSystemTray, kAlwaysOnTop, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+void frmMain::mnuAlwaysOnTop_Click()
+{
+    CheckMenuItem(mnuSystemTray, kAlwaysOnTop, MF_BYCOMMAND | (AlwaysOnTopChecked() ? MF_UNCHECKED : MF_CHECKED));
+    const bool on = AlwaysOnTopChecked();
+    SetWindowPos(hwnd, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // Stored at once as well as at closing: a power cut runs no closing handler.
+    AlwaysOnTopRegistry::Save(on);
+}
+
+void frmMain::mnuExit_Click()
+{
+    Unload();
+}
+
+void frmMain::mnuAbout_Click()
+{
+    frmAbout::ShowModal(instance, hwnd, art, scale);
+}
+
+void frmMain::TaskbarCreated()
+{
+    // A shell that starts (or starts again) after the pet gets the icon too.
+    if (!unloaded)
+        trayIcon.Add();
+}
+
+void frmMain::Unload()
+{
+    if (hwnd == nullptr)
+        return;
+    if (!unloaded)
+        Form_QueryUnload();
+    DestroyWindow(hwnd);
+}
+
+void frmMain::Form_QueryUnload()
+{
+    unloaded = true;
+    trayIcon.Remove();
+    AlwaysOnTopRegistry::Save(AlwaysOnTopChecked());
+    StopTimer(Clock::Timer1);
+    StopTimer(Clock::Timer2);
+}
+
+// ---- clocks and buttons -------------------------------------------------------------------------
+
+void frmMain::Timer1_Timer()
+{
+    RunRules([this] { petSim.Timer1_Timer(); });
+}
+
+void frmMain::Timer2_Timer()
+{
+    RunRules([this] { petSim.Timer2_Timer(); });
+}
+
+void frmMain::picBtn_MouseDown(int index, int button)
+{
+    if (button == PictureButton::Left)
+        picBtn[static_cast<std::size_t>(index)]->SetPicture(art.Surface(Picture::ButtonDown));
+}
+
+void frmMain::picBtn_MouseUp(int index, int button)
+{
+    if (button == PictureButton::Left)
+        picBtn[static_cast<std::size_t>(index)]->SetPicture(art.Surface(Picture::ButtonUp));
+}
+
+void frmMain::picBtn_Click(int index)
+{
+    RunRules([this, index] { petSim.picBtn_Click(static_cast<std::int16_t>(index)); });
+}
+
+void frmMain::picBtnReset_MouseDown(int index, int button)
+{
+    if (button == PictureButton::Left)
+        picBtnReset[static_cast<std::size_t>(index)]->SetPicture(art.Surface(Picture::SmallDown));
+}
+
+void frmMain::picBtnReset_MouseUp(int index, int button)
+{
+    if (button == PictureButton::Left)
+        picBtnReset[static_cast<std::size_t>(index)]->SetPicture(art.Surface(Picture::SmallUp));
+}
+
+void frmMain::picBtnReset_Click(int index)
+{
+    RunRules([this, index] { petSim.picBtnReset_Click(static_cast<std::int16_t>(index)); });
+}
+
+// ---- showing the stage ----------------------------------------------------------------------
+
+void frmMain::RunRules(const std::function<void()>& handler)
+{
+    handler();
+    Present();
+}
+
+void frmMain::Present()
+{
+    const gdi::Rect area = scene.TakeDirty();
+    if (Rects::IsEmpty(area) || hwnd == nullptr)
+        return;
+    const PetLayout::Box& stage = PetLayout::kStage;
+    scene.Compose(frame, stage.x, stage.y, area);
+    HDC dc = GetDC(hwnd);
+    DibBlit::Show(dc, frame, 0, 0, Rects::Moved(area, stage.x, stage.y), scale);
+    ReleaseDC(hwnd, dc);
+}
+
+// ---- sim::Stage ---------------------------------------------------------------------------
+
+SceneItem* frmMain::ControlItem(Control control) const
+{
+    switch (control) {
+    case Control::Nibbet: return picNibbet;
+    case Control::Bubble: return picBubble;
+    case Control::Candy: return picCandy;
+    case Control::Glove: return picGlove;
+    case Control::Bif: return lblBIF;
+    }
+    return picNibbet;
+}
+
+void frmMain::Place(SceneItem* item, float x, float y)
+{
+    scene.Move(*item, WholePixels(x), WholePixels(y));
+}
+
+void frmMain::Show(Control control)
+{
+    if (control == Control::Bif)
+        FitBifToItsFont();
+    scene.SetShown(*ControlItem(control), true);
+}
+
+// The word's letters are drawn by the system's font renderer once, when it is first shown.
+void frmMain::FitBifToItsFont()
+{
+    if (bifFontSet)
+        return;
+    bifFontSet = true;
+    // The designer's "Courier" 9.75 pt italic: 13 pixels at 96 dots per inch. Like every picture
+    // on the stage, the word is ink on the stage colour, so no smoothed edges.
+    HFONT font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New");
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldFont = SelectObject(memory, font);
+    SIZE size{};
+    GetTextExtentPoint32W(memory, L"BIF", 3, &size);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap != nullptr && bits != nullptr) {
+        HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+        const RECT all{0, 0, size.cx, size.cy};
+        FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetTextColor(memory, RGB(0, 0, 0));
+        SetBkMode(memory, TRANSPARENT);
+        TextOutW(memory, 0, 0, L"BIF", 3);
+        GdiFlush();
+        const auto* words = static_cast<const std::uint32_t*>(bits);
+        std::vector<bool> ink(static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy));
+        for (std::size_t i = 0; i < ink.size(); ++i)
+            ink[i] = (words[i] & 0xFFFFFFu) != 0xFFFFFFu;
+        scene.SetLetters(*lblBIF, size.cx, size.cy, std::move(ink));
+        SelectObject(memory, oldBitmap);
+        DeleteObject(bitmap);
+    }
+    SelectObject(memory, oldFont);
+    DeleteObject(font);
+    DeleteDC(memory);
+}
+
+void frmMain::Hide(Control control)
+{
+    scene.SetShown(*ControlItem(control), false);
+}
+
+float frmMain::X(Control control) const
+{
+    return controlX[static_cast<std::size_t>(control)];
+}
+
+void frmMain::SetX(Control control, float x)
+{
+    controlX[static_cast<std::size_t>(control)] = x;
+    SceneItem* item = ControlItem(control);
+    scene.Move(*item, WholePixels(x), item->Y());
+}
+
+float frmMain::NibbetY() const
+{
+    return nibbetY;
+}
+
+float frmMain::NibbetWidth() const
+{
+    return static_cast<float>(picNibbet->Width());
+}
+
+const frmMain::GdiPicture& frmMain::PictureFor(PictureHolder holder) const
+{
+    return pictures[static_cast<std::size_t>(holder)];
+}
+
+void frmMain::SetNibbetPicture(PictureHolder from)
+{
+    nibbetPicture = from;
+    scene.SetPicture(*picNibbet, *PictureFor(from).surface);
+}
+
+PictureHolder frmMain::NibbetPicture() const
+{
+    return nibbetPicture;
+}
+
+float frmMain::StageWidth() const
+{
+    return static_cast<float>(stageSurface.width());
+}
+
+void frmMain::ClearStage()
+{
+    stageSurface.Fill(PetInk::kStage);
+    scene.DrawingChanged();
+}
+
+void frmMain::PaintPicture(PictureHolder picture, float x, float y)
+{
+    const GdiPicture& source = PictureFor(picture);
+    const int width = source.surface->width();
+    const int height = source.surface->height();
+    drawingLayer.BitBlt(stageDc, WholePixels(x), WholePixels(y), width, height, source.dc, 0, 0, gdi::RasterOp::SrcCopy);
+    scene.DrawingChanged(Rects::At(WholePixels(x), WholePixels(y), width, height));
+}
+
+gdi::HDC frmMain::StageDc()
+{
+    // Whatever is drawn through it is shown with the stage's next change.
+    scene.DrawingChanged();
+    return stageDc;
+}
+
+void frmMain::RefreshStage()
+{
+    scene.MarkAllDirty();
+    Present();
+}
+
+void frmMain::ClearBubble()
+{
+    bubbleSurface.Fill(PetInk::kStage);
+    scene.BubbleDrawingChanged(*picBubble);
+}
+
+gdi::HDC frmMain::BubbleDc()
+{
+    scene.BubbleDrawingChanged(*picBubble);
+    return bubbleDc;
+}
+
+void frmMain::SetSpeakText(const std::string& text)
+{
+    scene.SetSpeakText(*picBubble, text);
+}
+
+void frmMain::SetSpeakX(float x)
+{
+    scene.MoveSpeak(*picBubble, WholePixels(x), picBubble->SpeakPlace().top);
+}
+
+void frmMain::SetSpeakY(float y)
+{
+    scene.MoveSpeak(*picBubble, picBubble->SpeakPlace().left, WholePixels(y));
+}
+
+float frmMain::SpeakWidth() const
+{
+    const gdi::Rect place = picBubble->SpeakPlace();
+    return static_cast<float>(place.right - place.left);
+}
+
+float frmMain::SpeakHeight() const
+{
+    const gdi::Rect place = picBubble->SpeakPlace();
+    return static_cast<float>(place.bottom - place.top);
+}
+
+int frmMain::PoopElementCount() const
+{
+    return static_cast<int>(picPoop.size());
+}
+
+void frmMain::CreatePoop(int index)
+{
+    const auto slot = static_cast<std::size_t>(index);
+    if (index <= 0 || PoopElement(index) != nullptr)
+        return;
+    if (slot >= picPoop.size()) {
+        picPoop.resize(slot + 1, nullptr);
+        poopPlace.resize(slot + 1);
+    }
+    auto* dropping = scene.Make<ScenePicture>(picPoop[0]->Picture());
+    scene.SetShown(*dropping, false);
+    scene.Move(*dropping, picPoop[0]->X(), picPoop[0]->Y());
+    picPoop[slot] = dropping;
+    poopPlace[slot] = poopPlace[0];
+}
+
+void frmMain::RemovePoop(int index)
+{
+    if (index <= 0 || PoopElement(index) == nullptr)
+        return;
+    const auto slot = static_cast<std::size_t>(index);
+    scene.Delete(picPoop[slot]);
+    picPoop[slot] = nullptr;
+    while (picPoop.size() > 1 && picPoop.back() == nullptr) {
+        picPoop.pop_back();
+        poopPlace.pop_back();
+    }
+}
+
+ScenePicture* frmMain::PoopElement(int index) const
+{
+    const auto slot = static_cast<std::size_t>(index);
+    return index >= 0 && slot < picPoop.size() ? picPoop[slot] : nullptr;
+}
+
+void frmMain::SetPoopX(int index, float x)
+{
+    if (ScenePicture* dropping = PoopElement(index)) {
+        auto& place = poopPlace[static_cast<std::size_t>(index)];
+        place[0] = x;
+        Place(dropping, place[0], place[1]);
+    }
+}
+
+void frmMain::SetPoopY(int index, float y)
+{
+    if (ScenePicture* dropping = PoopElement(index)) {
+        auto& place = poopPlace[static_cast<std::size_t>(index)];
+        place[1] = y;
+        Place(dropping, place[0], place[1]);
+    }
+}
+
+void frmMain::SendPoopToBack(int index)
+{
+    if (ScenePicture* dropping = PoopElement(index)) {
+        scene.Lower(*dropping);
+        // The word stays beneath every picture, a new dropping included.
+        scene.Lower(*lblBIF);
+    }
+}
+
+void frmMain::ShowPoop(int index)
+{
+    if (ScenePicture* dropping = PoopElement(index))
+        scene.SetShown(*dropping, true);
+}
+
+gdi::HDC frmMain::ScratchDc()
+{
+    return scratch.dc;
+}
+
+float frmMain::ScratchWidth() const
+{
+    return static_cast<float>(scratch.surface->width());
+}
+
+float frmMain::ScratchHeight() const
+{
+    return static_cast<float>(scratch.surface->height());
+}
+
+void frmMain::StartTimer(Clock clock)
+{
+    TimerState& timer = timers[TimerIndex(clock)];
+    timer.running = true;
+    if (hwnd != nullptr)
+        SetTimer(hwnd, TimerId(clock), timer.period, nullptr);
+}
+
+void frmMain::StopTimer(Clock clock)
+{
+    TimerState& timer = timers[TimerIndex(clock)];
+    timer.running = false;
+    if (hwnd != nullptr)
+        KillTimer(hwnd, TimerId(clock));
+}
+
+void frmMain::SetTimerPeriod(Clock clock, std::int32_t ms)
+{
+    TimerState& timer = timers[TimerIndex(clock)];
+    timer.period = static_cast<UINT>(ms);
+    // Setting the period of a running clock restarts it: its next tick is a full period away.
+    if (timer.running && hwnd != nullptr)
+        SetTimer(hwnd, TimerId(clock), timer.period, nullptr);
+}
+
+float frmMain::TwipsPerPixelX() const
+{
+    // The window lays itself out in the pet's pixels at 15 twips each and grows them by whole steps.
+    return static_cast<float>(PetLayout::kTwipsPerPixel);
+}
+
+void frmMain::PlayClick()
+{
+    ClickSound::Play();
+}
+
+void frmMain::UnloadWindow()
+{
+    Unload();
+}
+
+gdi::Gdi& frmMain::Gdi()
+{
+    return drawingLayer;
+}
