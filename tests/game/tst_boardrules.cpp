@@ -124,4 +124,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestBoardRules)
-#include "TestBoardRules.moc"
+#include "tst_boardrules.moc"

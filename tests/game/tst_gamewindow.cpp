@@ -357,4 +357,4 @@ private slots:
 };
 
 QTEST_MAIN(TestGameWindow)
-#include "TestGameWindow.moc"
+#include "tst_gamewindow.moc"

@@ -162,4 +162,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestModule1)
-#include "TestModule1.moc"
+#include "tst_module1.moc"

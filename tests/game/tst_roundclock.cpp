@@ -249,4 +249,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestRoundClock)
-#include "TestRoundClock.moc"
+#include "tst_roundclock.moc"

@@ -123,4 +123,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestScoreTally)
-#include "TestScoreTally.moc"
+#include "tst_scoretally.moc"

@@ -51,4 +51,4 @@ private slots:
 };
 
 QTEST_MAIN(TestTextContrast)
-#include "TestTextContrast.moc"
+#include "tst_textcontrast.moc"

@@ -106,4 +106,4 @@ void ArtCompilerTest::recipesOfAnotherFolderAreNotUsed()
 }
 
 QTEST_GUILESS_MAIN(ArtCompilerTest)
-#include "tst_ArtCompiler.moc"
+#include "tst_artcompiler.moc"

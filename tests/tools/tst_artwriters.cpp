@@ -288,4 +288,4 @@ void ArtWritersTest::clickIsShortLoudAndDecaysThenFallsSilent()
 }
 
 QTEST_GUILESS_MAIN(ArtWritersTest)
-#include "tst_ArtWriters.moc"
+#include "tst_artwriters.moc"

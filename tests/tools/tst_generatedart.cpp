@@ -278,4 +278,4 @@ void GeneratedArtTest::contactSheetIsWritten()
 }
 
 QTEST_GUILESS_MAIN(GeneratedArtTest)
-#include "tst_GeneratedArt.moc"
+#include "tst_generatedart.moc"

@@ -112,4 +112,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(HicolorIconsTest)
-#include "tst_HicolorIcons.moc"
+#include "tst_hicoloricons.moc"

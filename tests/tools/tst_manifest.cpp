@@ -74,4 +74,4 @@ void ManifestTest::faultyLinesFailWithTheirLineNumber()
 }
 
 QTEST_GUILESS_MAIN(ManifestTest)
-#include "tst_Manifest.moc"
+#include "tst_manifest.moc"

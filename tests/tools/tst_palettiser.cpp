@@ -115,4 +115,4 @@ void PalettiserTest::faultsAreRefused()
 }
 
 QTEST_GUILESS_MAIN(PalettiserTest)
-#include "tst_Palettiser.moc"
+#include "tst_palettiser.moc"

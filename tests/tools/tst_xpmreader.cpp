@@ -106,4 +106,4 @@ void XpmReaderTest::malformedSourcesFailWithAReason()
 }
 
 QTEST_GUILESS_MAIN(XpmReaderTest)
-#include "tst_XpmReader.moc"
+#include "tst_xpmreader.moc"

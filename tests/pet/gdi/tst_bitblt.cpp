@@ -297,4 +297,4 @@ void TestBitBlt::colourBlitKeepsTheBitsOpaqueForQt()
 }
 
 QTEST_APPLESS_MAIN(TestBitBlt)
-#include "TestBitBlt.moc"
+#include "tst_bitblt.moc"

@@ -325,4 +325,4 @@ void TestGdiObjects::monochromeSurfaceStoresOneBitPerPixelAndHasNoColourBits()
 }
 
 QTEST_APPLESS_MAIN(TestGdiObjects)
-#include "TestGdiObjects.moc"
+#include "tst_gdiobjects.moc"

@@ -326,4 +326,4 @@ void TestMaskedBlit::unknownDeviceContextMakesNothing()
 }
 
 QTEST_APPLESS_MAIN(TestMaskedBlit)
-#include "TestMaskedBlit.moc"
+#include "tst_maskedblit.moc"

@@ -193,4 +193,4 @@ void TestRoundRect::outlineFailsForAnUnknownDc()
 }
 
 QTEST_APPLESS_MAIN(TestRoundRect)
-#include "TestRoundRect.moc"
+#include "tst_roundrect.moc"
