@@ -2,6 +2,7 @@
 
 #include "ClickLabel.h"
 #include "ReadableColour.h"
+#include "core/AboutContent.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -16,20 +17,12 @@
 
 namespace {
 
-const QString applicationTitle = QStringLiteral("QUIBBLON");
-
-struct ProgramVersion
+QString Text(std::string_view text)
 {
-    int majorNumber = 1;
-    int minorNumber = 4;
-    int revisionNumber = 3;
-};
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-// Every address is our own constant; none ever comes from outside.
-const QString characterHomePage = QStringLiteral("https://nibbet.example/");
-const QString programHomePage = QStringLiteral("https://quibblon.example/");
-const QString characterMail = QStringLiteral("mailto:nibbet@nibbet.example");
-const QString authorMail = QStringLiteral("mailto:author@quibblon.example");
+const QString applicationTitle = Text(AboutContent::kApplicationTitle);
 
 const char* const tagProperty = "Tag";
 
@@ -184,7 +177,7 @@ void frmAbout::BuildIcon()
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picIcon->setPixmap(QPixmap(QStringLiteral(":/pet/quibblon.ico")));
     picIcon->setCursor(ClickCursor());
-    picIcon->setProperty(tagProperty, characterHomePage);
+    picIcon->setProperty(tagProperty, Text(AboutContent::kIconAddress));
     connect(picIcon, &ClickLabel::Click, this, &frmAbout::picIcon_Click);
 
     // The patch is placed inside the icon's border, as a picture box places its children.
@@ -210,20 +203,20 @@ void frmAbout::BuildLabels()
     QFont struckThrough = CourierItalic();
     struckThrough.setStrikeOut(true);
     lblDescription->setFont(struckThrough);
-    lblDescription->setText(QStringLiteral("NIBBET IS OUR NICE FRIEND"));
+    lblDescription->setText(Text(AboutContent::kDescription));
 
     lblDisclaimer = MakeCourierLabel(this, QStringLiteral("lblDisclaimer"), Twips(255, 2625, 3870, 825));
     lblDisclaimer->setWordWrap(true);
-    lblDisclaimer->setText(
-        QStringLiteral("QUIBBLON by the Quibblon team. Say hello in the chat channel #quibblon!"));
+    lblDisclaimer->setText(Text(AboutContent::kDisclaimer));
 }
 
 void frmAbout::BuildLinks()
 {
-    BuildLink(0, Twips(150, 1590, 2385, 240), QStringLiteral("Nibbet the Penguin Homepage!!!"), characterHomePage);
-    BuildLink(1, Twips(150, 2010, 1950, 240), QStringLiteral("Quibblon Homepage!!!!"), programHomePage);
-    BuildLink(2, Twips(2775, 1590, 1215, 240), QStringLiteral("Email Nibbet!!!!!"), characterMail);
-    BuildLink(3, Twips(2775, 2010, 1875, 240), QStringLiteral("Email Quibblon author!!"), authorMail);
+    for (std::size_t i = 0; i < AboutContent::kLinks.size(); ++i) {
+        const AboutContent::Link& link = AboutContent::kLinks[i];
+        BuildLink(static_cast<int>(i), Twips(link.twips.x, link.twips.y, link.twips.width, link.twips.height),
+                  Text(link.caption), Text(link.address));
+    }
 }
 
 void frmAbout::BuildLink(int index, const QRect& place, const QString& text, const QString& address)
@@ -260,8 +253,8 @@ void frmAbout::BuildButtons()
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
     btnHidden = MakeControl<QPushButton>(this, QStringLiteral("btnHidden"), Twips(4305, 3120, 1215, 330));
-    btnHidden->setText(QStringLiteral("YES"));
-    btnHidden->setToolTip(QStringLiteral("YES"));
+    btnHidden->setText(Text(AboutContent::kHiddenButton));
+    btnHidden->setToolTip(Text(AboutContent::kHiddenButton));
     btnHidden->hide();
     connect(btnHidden, &QPushButton::clicked, this, &frmAbout::btnHidden_Click);
 }
@@ -271,10 +264,10 @@ void frmAbout::BuildExtras()
     picZibble = MakeControl<QLabel>(this, QStringLiteral("picZibble"), Twips(4935, 120, 675, 1155));
     picZibble->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picZibble->setPixmap(QPixmap(QStringLiteral(":/pet/zibble.bmp")));
-    picZibble->setToolTip(QStringLiteral("ZIBBLE INDUSTRIES"));
+    picZibble->setToolTip(Text(AboutContent::kZibbleTip));
     picZibble->hide();
 
-    const QString joke = QStringLiteral("ONE TURPENTINE FOR THE MAN COMING RIGHT UP!");
+    const QString joke = Text(AboutContent::kZibbleJoke);
     lblZibble = MakeCourierLabel(this, QStringLiteral("lblZibble"), Twips(2925, 120, 2040, 675));
     lblZibble->setWordWrap(true);
     lblZibble->setText(joke);
@@ -299,11 +292,8 @@ void frmAbout::CentreOnScreen()
 
 void frmAbout::Form_Load()
 {
-    setWindowTitle(QStringLiteral("About ") + applicationTitle);
-    const ProgramVersion version;
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3").arg(version.majorNumber)
-                             .arg(version.minorNumber)
-                             .arg(version.revisionNumber));
+    setWindowTitle(QString::fromStdString(AboutContent::Caption()));
+    lblVersion->setText(QString::fromStdString(AboutContent::VersionLine()));
     lblTitle->setText(applicationTitle);
 }
 
@@ -334,7 +324,7 @@ void frmAbout::picIcon_Click()
 
 void frmAbout::picHidden_Click()
 {
-    if (!btnHidden->isVisibleTo(this)) {
+    if (hiddenExtra.Click() == HiddenExtra::State::ButtonShown) {
         btnHidden->show();
         return;
     }
@@ -348,7 +338,7 @@ void frmAbout::picHidden_Click()
 
 void frmAbout::btnHidden_Click()
 {
-    showMessage(this, applicationTitle, QStringLiteral("HOORAY"));
+    showMessage(this, applicationTitle, Text(AboutContent::kHooray));
 }
 
 void frmAbout::OpenTag(const QWidget* holder)

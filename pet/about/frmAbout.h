@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/HiddenExtra.h"
+
 #include <QColor>
 #include <QDialog>
 
@@ -50,6 +52,7 @@ private:
 
     LinkOpener openLink;
     MessageShower showMessage;
+    HiddenExtra hiddenExtra;
     QColor linkColour;
     QColor pressedLinkColour;
 

@@ -1,8 +1,9 @@
 #include "core/ClickSoundChoice.h"
 
-ClickSoundChoice::Played ClickSoundChoice::Play(const QStringList& candidates, const Player& player)
+ClickSoundChoice::Played ClickSoundChoice::Play(const std::vector<std::filesystem::path>& candidates,
+                                                const Player& player)
 {
-    for (const QString& file : candidates) {
+    for (const std::filesystem::path& file : candidates) {
         if (player.playFile && player.playFile(file))
             return {Sound::File, file};
     }

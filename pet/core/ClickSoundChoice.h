@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
+#include <filesystem>
 #include <functional>
+#include <vector>
 
 // Which sound a care click makes. A "click.wav" that the sound library cannot play (empty, cut
 // short, no sound at all, unreadable) counts as absent, so the lookup goes on to the next place;
@@ -12,16 +11,16 @@
 class ClickSoundChoice {
 public:
     struct Player {
-        std::function<bool(const QString& file)> playFile; // false: the library cannot play it
-        std::function<bool()> playDefault;                  // false: no default sound here
+        std::function<bool(const std::filesystem::path& file)> playFile; // false: the library cannot play it
+        std::function<bool()> playDefault;                                // false: no default sound here
         std::function<void()> beep;
     };
 
     enum class Sound { File, DefaultSound, Beep };
     struct Played {
         Sound sound = Sound::Beep;
-        QString file; // the file played, for Sound::File
+        std::filesystem::path file; // the file played, for Sound::File
     };
 
-    static Played Play(const QStringList& candidates, const Player& player);
+    static Played Play(const std::vector<std::filesystem::path>& candidates, const Player& player);
 };

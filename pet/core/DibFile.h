@@ -1,18 +1,31 @@
 #pragma once
 
-#include <QByteArray>
-#include <QImage>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 // Reads the pet's own art files, written by the art compiler: uncompressed Windows bitmaps (1, 4,
-// 8 or 24 bits per pixel) and icons and cursors holding one such bitmap with its mask. Qt reads
-// them too, but to read icons and cursors it first loads every image plugin installed (libjpeg
-// with them), which costs the start-up about a millisecond. A file of any other kind gives a null
-// image, and the caller lets Qt read it.
+// 8 or 24 bits per pixel) and icons and cursors holding one such bitmap with its mask. A file of
+// any other kind gives a null image, and the caller reads it another way.
 namespace DibFile {
 
-// An opaque RGB32 image.
-QImage ReadBitmap(const QByteArray& file);
-// An ARGB32 image, transparent where the mask is set.
-QImage ReadIcon(const QByteArray& file);
+// Pixels top row first, each 0xAARRGGBB.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    bool IsNull() const { return pixels.empty(); }
+    std::uint32_t* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width); }
+    const std::uint32_t* Row(int y) const
+    {
+        return pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    }
+};
+
+// Every pixel opaque.
+Image ReadBitmap(std::span<const std::uint8_t> file);
+// Transparent (0) where the mask is set, opaque elsewhere.
+Image ReadIcon(std::span<const std::uint8_t> file);
 
 } // namespace DibFile

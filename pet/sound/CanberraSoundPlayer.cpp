@@ -3,7 +3,6 @@
 #include "core/ClickSoundChoice.h"
 #include "sound/ClickSoundFile.h"
 
-#include <QFile>
 
 #include <alsa/error.h>
 #include <canberra.h>
@@ -101,9 +100,8 @@ void CanberraSoundPlayer::PlayClick()
     // at once and the click goes on to the next place without waiting for any sound.
     ClickSoundChoice::Player player;
     if (canberra != nullptr) {
-        player.playFile = [canberra, sound](const QString& file) {
-            const QByteArray path = QFile::encodeName(file);
-            return canberra->play(sound, kClickId, CA_PROP_MEDIA_FILENAME, path.constData(), nullptr) == CA_SUCCESS;
+        player.playFile = [canberra, sound](const std::filesystem::path& file) {
+            return canberra->play(sound, kClickId, CA_PROP_MEDIA_FILENAME, file.c_str(), nullptr) == CA_SUCCESS;
         };
         player.playDefault = [canberra, sound] {
             return canberra->play(sound, kClickId, CA_PROP_EVENT_ID, "bell", nullptr) == CA_SUCCESS;

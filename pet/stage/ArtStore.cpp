@@ -1,7 +1,7 @@
 #include "stage/ArtStore.h"
 
-#include "core/DibFile.h"
-#include "core/PetColours.h"
+#include "stage/DibImage.h"
+#include "stage/StageColours.h"
 
 #include <QBitmap>
 #include <QFile>
@@ -39,19 +39,19 @@ QByteArray ResourceBytes(const QString& path)
 QImage Load(const PictureFile& file)
 {
     const QString path = QString::fromLatin1(file.resource);
-    QImage image = DibFile::ReadBitmap(ResourceBytes(path));
+    QImage image = DibImage::ReadBitmap(ResourceBytes(path));
     if (image.isNull())
         image = QImage(path, "BMP");
     if (image.isNull()) {
         image = QImage(file.size, QImage::Format_RGB32);
-        image.fill(PetColours::Stage);
+        image.fill(StageColours::Stage);
     }
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
 QPixmap LoadIcon(const QString& path, const char* format)
 {
-    const QImage image = DibFile::ReadIcon(ResourceBytes(path));
+    const QImage image = DibImage::ReadIcon(ResourceBytes(path));
     return image.isNull() ? QPixmap(path, format) : QPixmap::fromImage(image);
 }
 

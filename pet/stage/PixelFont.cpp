@@ -1,90 +1,23 @@
 #include "stage/PixelFont.h"
 
-#include <QPainter>
+#include "core/PixelGlyphs.h"
 
-#include <array>
-#include <cstring>
+#include <QPainter>
 
 namespace PixelFont {
 namespace {
 
-// One glyph: five rows of '#' (ink) and '.' (blank); every row has the glyph's width.
-struct Glyph {
-    char character;
-    std::array<const char*, kGlyphHeight> rows;
-    int Width() const { return static_cast<int>(std::strlen(rows[0])); }
-};
-
-constexpr Glyph kBlank{' ', {"..", "..", "..", "..", ".."}};
-
-constexpr std::array<Glyph, 44> kGlyphs{{
-    kBlank,
-    {'A', {".#.", "#.#", "###", "#.#", "#.#"}},
-    {'B', {"##.", "#.#", "##.", "#.#", "##."}},
-    {'C', {".##", "#..", "#..", "#..", ".##"}},
-    {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
-    {'E', {"###", "#..", "##.", "#..", "###"}},
-    {'F', {"###", "#..", "##.", "#..", "#.."}},
-    {'G', {".##", "#..", "#.#", "#.#", ".##"}},
-    {'H', {"#.#", "#.#", "###", "#.#", "#.#"}},
-    {'I', {"###", ".#.", ".#.", ".#.", "###"}},
-    {'J', {"..#", "..#", "..#", "#.#", ".#."}},
-    {'K', {"#.#", "#.#", "##.", "#.#", "#.#"}},
-    {'L', {"#..", "#..", "#..", "#..", "###"}},
-    {'M', {"#.#", "###", "###", "#.#", "#.#"}},
-    {'N', {"##.", "#.#", "#.#", "#.#", "#.#"}},
-    {'O', {".#.", "#.#", "#.#", "#.#", ".#."}},
-    {'P', {"##.", "#.#", "##.", "#..", "#.."}},
-    {'Q', {".#.", "#.#", "#.#", "##.", ".##"}},
-    {'R', {"##.", "#.#", "##.", "#.#", "#.#"}},
-    {'S', {".##", "#..", ".#.", "..#", "##."}},
-    {'T', {"###", ".#.", ".#.", ".#.", ".#."}},
-    {'U', {"#.#", "#.#", "#.#", "#.#", "###"}},
-    {'V', {"#.#", "#.#", "#.#", "#.#", ".#."}},
-    {'W', {"#.#", "#.#", "###", "###", "#.#"}},
-    {'X', {"#.#", "#.#", ".#.", "#.#", "#.#"}},
-    {'Y', {"#.#", "#.#", ".#.", ".#.", ".#."}},
-    {'Z', {"###", "..#", ".#.", "#..", "###"}},
-    {'0', {"###", "#.#", "#.#", "#.#", "###"}},
-    {'1', {".#.", "##.", ".#.", ".#.", "###"}},
-    {'2', {"##.", "..#", ".#.", "#..", "###"}},
-    {'3', {"##.", "..#", ".#.", "..#", "##."}},
-    {'4', {"#.#", "#.#", "###", "..#", "..#"}},
-    {'5', {"###", "#..", "##.", "..#", "##."}},
-    {'6', {".##", "#..", "###", "#.#", "###"}},
-    {'7', {"###", "..#", ".#.", ".#.", ".#."}},
-    {'8', {"###", "#.#", "###", "#.#", "###"}},
-    {'9', {"###", "#.#", "###", "..#", "##."}},
-    {'-', {"...", "...", "###", "...", "..."}},
-    {'.', {".", ".", ".", ".", "#"}},
-    {',', {".", ".", ".", "#", "#"}},
-    {'!', {"#", "#", "#", ".", "#"}},
-    {'\'', {"#", "#", ".", ".", "."}},
-    {'?', {"###", "..#", ".#.", "...", ".#."}},
-    {':', {".", "#", ".", "#", "."}},
-}};
-
-const Glyph* FindGlyph(QChar character)
+const PixelGlyphs::Glyph& GlyphFor(QChar character)
 {
-    const char wanted = character.toUpper().toLatin1();
-    for (const Glyph& glyph : kGlyphs) {
-        if (glyph.character == wanted)
-            return &glyph;
-    }
-    return nullptr;
-}
-
-const Glyph& GlyphFor(QChar character)
-{
-    const Glyph* glyph = FindGlyph(character);
-    return glyph != nullptr ? *glyph : kBlank;
+    // A character outside Latin-1 reads as 0, which the font lacks.
+    return PixelGlyphs::For(character.toLatin1());
 }
 
 } // namespace
 
 bool HasGlyph(QChar character)
 {
-    return FindGlyph(character) != nullptr;
+    return PixelGlyphs::Find(character.toLatin1()) != nullptr;
 }
 
 int TextWidth(const QString& text)
@@ -101,7 +34,7 @@ void Draw(QPainter& painter, QPoint origin, const QString& text, const QColor& c
 {
     int left = origin.x();
     for (QChar character : text) {
-        const Glyph& glyph = GlyphFor(character);
+        const PixelGlyphs::Glyph& glyph = GlyphFor(character);
         for (int row = 0; row < kGlyphHeight; ++row) {
             const char* cells = glyph.rows[static_cast<std::size_t>(row)];
             for (int column = 0; cells[column] != '\0'; ++column) {

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "core/PixelGlyphs.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QString>
 
 class QPainter;
 
-// A 3 x 5 capitals font drawn pixel by pixel, so the pet's phrases fit its 69 x 14 px bubble
-// and stay sharp at any screen scale. It is upright: a one-pixel slant at this size makes T, Y
-// and R unreadable.
+// The speech font (core/PixelGlyphs.h) for Qt's texts and painters.
 namespace PixelFont {
 
-constexpr int kGlyphHeight = 5;
-constexpr int kSpacing = 1;
+constexpr int kGlyphHeight = PixelGlyphs::kGlyphHeight;
+constexpr int kSpacing = PixelGlyphs::kSpacing;
 
 // Whether the font draws the character (letters in either case count as capitals).
 bool HasGlyph(QChar character);

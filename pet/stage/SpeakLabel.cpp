@@ -1,6 +1,6 @@
 #include "stage/SpeakLabel.h"
 
-#include "core/PetColours.h"
+#include "stage/StageColours.h"
 #include "stage/PixelFont.h"
 
 #include <QPainter>
@@ -38,6 +38,6 @@ void SpeakLabel::Changed(const QRect& before) const
 void SpeakLabel::Paint(QPainter& painter, QPoint origin) const
 {
     const QRect area = place.translated(origin);
-    painter.fillRect(area, PetColours::Stage);
-    PixelFont::Draw(painter, area.topLeft() + QPoint(kLeftMargin, kTopMargin), caption, PetColours::Ink);
+    painter.fillRect(area, StageColours::Stage);
+    PixelFont::Draw(painter, area.topLeft() + QPoint(kLeftMargin, kTopMargin), caption, StageColours::Ink);
 }

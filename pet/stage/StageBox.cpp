@@ -1,6 +1,6 @@
 #include "stage/StageBox.h"
 
-#include "core/PetColours.h"
+#include "stage/StageColours.h"
 #include "stage/StageItem.h"
 #include "stage/XWindowPixels.h"
 #include "gdi/Surface.h"
@@ -207,7 +207,7 @@ void StageBox::Draw(QPainter& painter, const QRect& area)
     if (!drawingImage.isNull())
         painter.drawImage(area.topLeft(), drawingImage, area);
     else
-        painter.fillRect(area, PetColours::Stage);
+        painter.fillRect(area, StageColours::Stage);
     for (const auto& item : items) {
         if (item->isVisible() && item->geometry().intersects(area))
             item->Paint(painter);

@@ -1,6 +1,6 @@
 #include "stage/StageLabel.h"
 
-#include "core/PetColours.h"
+#include "stage/StageColours.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -29,6 +29,6 @@ void StageLabel::adjustSize()
 void StageLabel::Paint(QPainter& painter) const
 {
     painter.setFont(labelFont);
-    painter.setPen(PetColours::Ink);
+    painter.setPen(StageColours::Ink);
     painter.drawText(geometry(), Qt::AlignLeft | Qt::AlignVCenter, caption);
 }

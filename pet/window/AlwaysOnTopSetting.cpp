@@ -1,43 +1,38 @@
 #include "AlwaysOnTopSetting.h"
 
+#include "core/AlwaysOnTopText.h"
+
 #include <QSettings>
 
 namespace AlwaysOnTopSetting {
 namespace {
 
-const QString kApplication = QStringLiteral("QUIBBLON");
-const QString kSection = QStringLiteral("Settings");
-const QString kKey = QStringLiteral("Always on top");
+QString FromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Key()
+{
+    return FromView(AlwaysOnTopText::kKey);
+}
 
 } // namespace
 
-Reading FromText(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return Reading::True;
-    bool isNumber = false;
-    const double number = trimmed.toDouble(&isNumber);
-    return isNumber && number != 0.0 ? Reading::True : Reading::False;
-}
-
-QString ToText(bool on)
-{
-    return on ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 bool Read()
 {
-    QSettings settings(kApplication, kApplication);
-    settings.beginGroup(kSection);
-    return FromText(settings.value(kKey, ToText(false)).toString()) == Reading::True;
+    QSettings settings(FromView(AlwaysOnTopText::kApplication), FromView(AlwaysOnTopText::kApplication));
+    settings.beginGroup(FromView(AlwaysOnTopText::kSection));
+    const QByteArray text = settings.value(Key(), FromView(AlwaysOnTopText::ToText(false))).toString().toUtf8();
+    return AlwaysOnTopText::FromText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))
+        == AlwaysOnTopText::Reading::True;
 }
 
 void Save(bool on)
 {
-    QSettings settings(kApplication, kApplication);
-    settings.beginGroup(kSection);
-    settings.setValue(kKey, ToText(on));
+    QSettings settings(FromView(AlwaysOnTopText::kApplication), FromView(AlwaysOnTopText::kApplication));
+    settings.beginGroup(FromView(AlwaysOnTopText::kSection));
+    settings.setValue(Key(), FromView(AlwaysOnTopText::ToText(on)));
 }
 
 } // namespace AlwaysOnTopSetting

@@ -1,17 +1,12 @@
 #include "frmMain.h"
 
 #include "AlwaysOnTopSetting.h"
-#include "core/PetColours.h"
 #include "stage/PictureBox.h"
 #include "desktop/ProgramEnd.h"
 #include "core/SoundPlayer.h"
-#include "stage/SpeakLabel.h"
-#include "stage/StageBox.h"
-#include "stage/StageBubble.h"
-#include "stage/StageLabel.h"
-#include "stage/StagePicture.h"
 #include "desktop/TaskbarStates.h"
 #include "core/WindowLayout.h"
+#include "stage/QtGeometry.h"
 
 #ifdef QUIBBLON_HAS_ABOUT
 #include "frmAbout.h"
@@ -35,33 +30,8 @@
 namespace {
 
 using Picture = ArtStore::Picture;
-using sim::PictureHolder;
-
-// Held by the rules as holders; shown and copied from the art store's pictures.
-constexpr std::array<Picture, 5> kHolderPictures{
-    Picture::NibbetLeft, // NibbetGfx0
-    Picture::NibbetRight, // NibbetGfx1
-    Picture::FatLeft,    // NibbetFat0
-    Picture::FatRight,   // NibbetFat1
-    Picture::Gun,        // Gun
-};
-
-std::size_t HolderIndex(PictureHolder holder)
-{
-    return static_cast<std::size_t>(holder);
-}
-
-gdi::Surface SurfaceFromImage(const QImage& image)
-{
-    // A surface keeps R, G, B, X bytes per pixel, rows unpadded, as QImage's RGBX8888 does.
-    const QImage rgbx = image.convertToFormat(QImage::Format_RGBX8888);
-    gdi::Surface surface(rgbx.width(), rgbx.height());
-    const auto rowBytes = static_cast<std::size_t>(rgbx.width()) * 4;
-    auto* bits = reinterpret_cast<uchar*>(surface.Bits());
-    for (int y = 0; y < rgbx.height(); ++y)
-        std::memcpy(bits + static_cast<std::size_t>(y) * rowBytes, rgbx.constScanLine(y), rowBytes);
-    return surface;
-}
+using QtGeometry::ToQRect;
+using QtGeometry::ToQSize;
 
 // Qt blends a picture under a clip of many rows (the egg's outline) on helper threads that it
 // starts for the purpose once the clip reaches some hundred rows. The face drawn in bands of
@@ -81,12 +51,6 @@ void DrawInBands(QPainter& painter, const QPixmap& picture, qreal deviceScale)
         painter.drawPixmap(QPoint(0, top), picture, QRect(0, top, picture.width(), std::min(rows, picture.height() - top)));
 }
 
-// A rule's place on whole pixels: the control array keeps the exact value for reading back.
-int WholePixels(float value)
-{
-    return static_cast<int>(std::lround(value));
-}
-
 } // namespace
 
 frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource, DesktopPlatform::Kind shownOn)
@@ -94,11 +58,7 @@ frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource, Deskt
     , sound(clickSound)
     , random(randomSource)
     , desktop(shownOn)
-    , stageSurface(WindowLayout::kStage.width(), WindowLayout::kStage.height(), gdi::PixelFormat::Colour,
-                   PetColours::kStage)
-    , bubbleSurface(WindowLayout::kBubble.width(), WindowLayout::kBubble.height(), gdi::PixelFormat::Colour,
-                    PetColours::kStage)
-    , petSim(*this, randomSource)
+    , petSim(stage, randomSource)
     , trayGuard({[this] { RaiseAndFocus(); }, [this] { PopupMenu(); }})
 {
     setWindowTitle(QStringLiteral("QUIBBLON"));
@@ -106,13 +66,7 @@ frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource, Deskt
     setAttribute(Qt::WA_OpaquePaintEvent);
     FollowDesktop();
     // The designed client size; the start-up gives the window the size of its face picture.
-    resize(WindowLayout::Pixels(4050), WindowLayout::Pixels(4155));
-
-    stageDc = drawingLayer.CreateDcForSurface(stageSurface);
-    bubbleDc = drawingLayer.CreateDcForSurface(bubbleSurface);
-    drawingLayer.SetPenColor(bubbleDc, PetColours::kInk);
-    BuildGdiPictures();
-    BuildStage();
+    resize(ToQSize(WindowLayout::kDesignedSize));
     BuildButtons();
     BuildMenu();
 
@@ -148,58 +102,6 @@ void frmMain::FollowDesktop()
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 }
 
-void frmMain::BuildGdiPictures()
-{
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        pictures[i].surface = SurfaceFromImage(art.Image(kHolderPictures[i]));
-        pictures[i].dc = drawingLayer.CreateDcForSurface(pictures[i].surface);
-    }
-    scratch.surface = SurfaceFromImage(art.Image(Picture::Scratch));
-    scratch.dc = drawingLayer.CreateDcForSurface(scratch.surface);
-}
-
-void frmMain::BuildStage()
-{
-    picBox = new StageBox(this);
-    picBox->setGeometry(WindowLayout::kStage);
-    picBox->SetDrawing(&stageSurface);
-
-    // Labels lie beneath every picture on the stage.
-    lblBIF = picBox->Make<StageLabel>(QStringLiteral("BIF"));
-    lblBIF->resize(WindowLayout::kBifSize);
-    Place(lblBIF, WindowLayout::kBif.x(), WindowLayout::kBif.y());
-    controlX[static_cast<std::size_t>(Control::Bif)] = WindowLayout::kBif.x();
-    lblBIF->hide();
-
-    picNibbet = picBox->Make<StagePicture>(art.Pixmap(Picture::NibbetRight));
-    Place(picNibbet, WindowLayout::kNibbet.x(), WindowLayout::kNibbet.y());
-    controlX[static_cast<std::size_t>(Control::Nibbet)] = WindowLayout::kNibbet.x();
-    nibbetY = WindowLayout::kNibbet.y();
-
-    picGlove = picBox->Make<StagePicture>(art.Pixmap(Picture::Glove));
-    Place(picGlove, WindowLayout::kGlove.x(), WindowLayout::kGlove.y());
-    controlX[static_cast<std::size_t>(Control::Glove)] = WindowLayout::kGlove.x();
-    picGlove->hide();
-
-    picCandy = picBox->Make<StagePicture>(art.Pixmap(Picture::Candy));
-    Place(picCandy, WindowLayout::kCandy.x(), WindowLayout::kCandy.y());
-    controlX[static_cast<std::size_t>(Control::Candy)] = WindowLayout::kCandy.x();
-    picCandy->hide();
-
-    auto* poopTemplate = picBox->Make<StagePicture>(art.Pixmap(Picture::Poop));
-    Place(poopTemplate, WindowLayout::kPoopTemplate.x(), WindowLayout::kPoopTemplate.y());
-    poopTemplate->hide();
-    picPoop.push_back(poopTemplate);
-    poopPlace.push_back(WindowLayout::kPoopTemplate);
-
-    picBubble = picBox->Make<StageBubble>(bubbleSurface);
-    picBubble->move(WindowLayout::kBubble.topLeft());
-    controlX[static_cast<std::size_t>(Control::Bubble)] = WindowLayout::kBubble.x();
-    lblSpeak = &picBubble->Label();
-    lblSpeak->move(WindowLayout::kSpeak);
-    picBubble->hide();
-}
-
 PictureBox* frmMain::NewRoundButton(const QRect& place, const char* tip, Picture released)
 {
     auto* button = new PictureBox(this);
@@ -213,7 +115,7 @@ PictureBox* frmMain::NewRoundButton(const QRect& place, const char* tip, Picture
 void frmMain::BuildButtons()
 {
     for (std::size_t i = 0; i < picBtn.size(); ++i) {
-        PictureBox* button = NewRoundButton(WindowLayout::kCareButtons[i], WindowLayout::kCareButtonTips[i],
+        PictureBox* button = NewRoundButton(ToQRect(WindowLayout::kCareButtons[i]), WindowLayout::kCareButtonTips[i],
                                             Picture::ButtonUp);
         const int index = static_cast<int>(i);
         connect(button, &PictureBox::MouseDown, this, [this, index](Qt::MouseButton b) { picBtn_MouseDown(index, b); });
@@ -223,7 +125,7 @@ void frmMain::BuildButtons()
         picBtn[i] = button;
     }
     for (std::size_t i = 0; i < picBtnReset.size(); ++i) {
-        PictureBox* button = NewRoundButton(WindowLayout::kSmallButtons[i], WindowLayout::kSmallButtonTips[i],
+        PictureBox* button = NewRoundButton(ToQRect(WindowLayout::kSmallButtons[i]), WindowLayout::kSmallButtonTips[i],
                                             Picture::SmallUp);
         const int index = static_cast<int>(i);
         connect(button, &PictureBox::MouseDown, this,
@@ -469,286 +371,28 @@ void frmMain::mouseReleaseEvent(QMouseEvent* event)
         PopupMenu();
 }
 
-// ---- sim::Stage ---------------------------------------------------------------------------
+// ---- the rules' calls on the window ------------------------------------------------------
 
 void frmMain::RunRules(const std::function<void()>& handler)
 {
     handler();
-    picBox->Present();
+    stage.Present();
 }
 
-StageItem* frmMain::ControlItem(Control control) const
-{
-    switch (control) {
-    case Control::Nibbet: return picNibbet;
-    case Control::Bubble: return picBubble;
-    case Control::Candy: return picCandy;
-    case Control::Glove: return picGlove;
-    case Control::Bif: return lblBIF;
-    }
-    return picNibbet;
-}
-
-void frmMain::Place(StageItem* item, float x, float y)
-{
-    item->move(WholePixels(x), WholePixels(y));
-}
-
-void frmMain::Show(Control control)
-{
-    if (control == Control::Bif)
-        FitBifToItsFont();
-    ControlItem(control)->show();
-}
-
-// The label's font is looked up when the word is first shown: finding a font costs the start-up
-// several milliseconds, and most runs see the word late or never.
-void frmMain::FitBifToItsFont()
-{
-    if (bifFontSet)
-        return;
-    bifFontSet = true;
-    QFont courier(QStringLiteral("DejaVu Sans Mono"));
-    courier.setStyleHint(QFont::TypeWriter);
-    courier.setItalic(true);
-    courier.setPixelSize(13); // 9.75 pt at 96 dots per inch
-    // Like every picture on the stage, the word is ink on the stage colour: smoothed edges would
-    // blur it into a paler grey than the glove it belongs to.
-    courier.setStyleStrategy(QFont::NoAntialias);
-    lblBIF->setFont(courier);
-    lblBIF->adjustSize();
-}
-
-void frmMain::Hide(Control control)
-{
-    ControlItem(control)->hide();
-}
-
-float frmMain::X(Control control) const
-{
-    return controlX[static_cast<std::size_t>(control)];
-}
-
-void frmMain::SetX(Control control, float x)
-{
-    controlX[static_cast<std::size_t>(control)] = x;
-    StageItem* item = ControlItem(control);
-    item->move(WholePixels(x), item->y());
-}
-
-float frmMain::NibbetY() const
-{
-    return nibbetY;
-}
-
-float frmMain::NibbetWidth() const
-{
-    return static_cast<float>(picNibbet->width());
-}
-
-const QPixmap& frmMain::PixmapFor(PictureHolder holder) const
-{
-    return art.Pixmap(kHolderPictures[HolderIndex(holder)]);
-}
-
-void frmMain::SetNibbetPicture(PictureHolder from)
-{
-    nibbetPicture = from;
-    picNibbet->SetPicture(PixmapFor(from));
-}
-
-PictureHolder frmMain::NibbetPicture() const
-{
-    return nibbetPicture;
-}
-
-float frmMain::StageWidth() const
-{
-    return static_cast<float>(stageSurface.width());
-}
-
-void frmMain::ClearStage()
-{
-    stageSurface.Fill(PetColours::kStage);
-    picBox->DrawingChanged();
-}
-
-frmMain::GdiPicture& frmMain::PictureFor(PictureHolder holder)
-{
-    return pictures[HolderIndex(holder)];
-}
-
-const frmMain::GdiPicture& frmMain::PictureFor(PictureHolder holder) const
-{
-    return pictures[HolderIndex(holder)];
-}
-
-void frmMain::PaintPicture(PictureHolder picture, float x, float y)
-{
-    const GdiPicture& source = PictureFor(picture);
-    drawingLayer.BitBlt(stageDc, WholePixels(x), WholePixels(y), source.surface.width(), source.surface.height(),
-                        source.dc, 0, 0, gdi::RasterOp::SrcCopy);
-    picBox->DrawingChanged(QRect(WholePixels(x), WholePixels(y), source.surface.width(), source.surface.height()));
-}
-
-gdi::HDC frmMain::StageDc()
-{
-    // Whatever is drawn through it is sent with the stage's next repaint.
-    picBox->DrawingChanged();
-    return stageDc;
-}
-
-void frmMain::RefreshStage()
-{
-    picBox->MarkAllDirty();
-    picBox->Present();
-}
-
-void frmMain::ClearBubble()
-{
-    bubbleSurface.Fill(PetColours::kStage);
-    picBubble->DrawingChanged();
-}
-
-gdi::HDC frmMain::BubbleDc()
-{
-    // Whatever is drawn through it is sent with the stage's next repaint.
-    picBubble->DrawingChanged();
-    return bubbleDc;
-}
-
-void frmMain::SetSpeakText(const std::string& text)
-{
-    lblSpeak->SetText(QString::fromStdString(text));
-}
-
-void frmMain::SetSpeakX(float x)
-{
-    lblSpeak->move(WholePixels(x), lblSpeak->y());
-}
-
-void frmMain::SetSpeakY(float y)
-{
-    lblSpeak->move(lblSpeak->x(), WholePixels(y));
-}
-
-float frmMain::SpeakWidth() const
-{
-    return static_cast<float>(lblSpeak->width());
-}
-
-float frmMain::SpeakHeight() const
-{
-    return static_cast<float>(lblSpeak->height());
-}
-
-int frmMain::PoopElementCount() const
-{
-    return static_cast<int>(picPoop.size());
-}
-
-void frmMain::CreatePoop(int index)
-{
-    const auto slot = static_cast<std::size_t>(index);
-    if (index <= 0 || PoopElement(index) != nullptr)
-        return;
-    if (slot >= picPoop.size()) {
-        picPoop.resize(slot + 1, nullptr);
-        poopPlace.resize(slot + 1);
-    }
-    auto* dropping = picBox->Make<StagePicture>(picPoop[0]->Picture());
-    dropping->hide();
-    dropping->move(picPoop[0]->pos());
-    picPoop[slot] = dropping;
-    poopPlace[slot] = poopPlace[0];
-}
-
-void frmMain::RemovePoop(int index)
-{
-    if (index <= 0 || PoopElement(index) == nullptr)
-        return;
-    const auto slot = static_cast<std::size_t>(index);
-    picBox->Delete(picPoop[slot]);
-    picPoop[slot] = nullptr;
-    while (picPoop.size() > 1 && picPoop.back() == nullptr) {
-        picPoop.pop_back();
-        poopPlace.pop_back();
-    }
-}
-
-StagePicture* frmMain::PoopElement(int index) const
-{
-    const auto slot = static_cast<std::size_t>(index);
-    return index >= 0 && slot < picPoop.size() ? picPoop[slot] : nullptr;
-}
-
-void frmMain::SetPoopX(int index, float x)
-{
-    if (StagePicture* dropping = PoopElement(index)) {
-        QPointF& place = poopPlace[static_cast<std::size_t>(index)];
-        place.setX(x);
-        Place(dropping, x, static_cast<float>(place.y()));
-    }
-}
-
-void frmMain::SetPoopY(int index, float y)
-{
-    if (StagePicture* dropping = PoopElement(index)) {
-        QPointF& place = poopPlace[static_cast<std::size_t>(index)];
-        place.setY(y);
-        Place(dropping, static_cast<float>(place.x()), y);
-    }
-}
-
-void frmMain::SendPoopToBack(int index)
-{
-    if (StagePicture* dropping = PoopElement(index)) {
-        dropping->lower();
-        lblBIF->lower();
-    }
-}
-
-void frmMain::ShowPoop(int index)
-{
-    if (StagePicture* dropping = PoopElement(index))
-        dropping->show();
-}
-
-gdi::HDC frmMain::ScratchDc()
-{
-    return scratch.dc;
-}
-
-float frmMain::ScratchWidth() const
-{
-    return static_cast<float>(scratch.surface.width());
-}
-
-float frmMain::ScratchHeight() const
-{
-    return static_cast<float>(scratch.surface.height());
-}
-
-void frmMain::StartTimer(Clock clock)
+void frmMain::StartTimer(sim::Stage::Clock clock)
 {
     OnClock(clock, [](auto& timer) { timer.start(); });
 }
 
-void frmMain::StopTimer(Clock clock)
+void frmMain::StopTimer(sim::Stage::Clock clock)
 {
     OnClock(clock, [](auto& timer) { timer.stop(); });
 }
 
-void frmMain::SetTimerPeriod(Clock clock, std::int32_t ms)
+void frmMain::SetTimerPeriod(sim::Stage::Clock clock, std::int32_t ms)
 {
     // Both clocks restart when their period is set while running: the next tick is a full period away.
     OnClock(clock, [ms](auto& timer) { timer.setInterval(ms); });
-}
-
-float frmMain::TwipsPerPixelX() const
-{
-    // The window lays itself out in logical pixels at 15 twips each; Qt scales them to the screen.
-    return static_cast<float>(WindowLayout::kTwipsPerPixel);
 }
 
 void frmMain::PlayClick()
@@ -759,9 +403,4 @@ void frmMain::PlayClick()
 void frmMain::UnloadWindow()
 {
     close();
-}
-
-gdi::Gdi& frmMain::Gdi()
-{
-    return drawingLayer;
 }

@@ -1,109 +1,99 @@
+#include "CoreCheck.h"
 #include "core/DibFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QtTest>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
-QByteArray Bytes(const QString& path)
+using Bytes = std::vector<std::uint8_t>;
+
+void Put(Bytes& out, std::uint32_t value, int size)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    for (int i = 0; i < size; ++i)
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-QString FirstDifference(const QImage& ours, const QImage& qts)
+// The 40-byte header and palette of an 8-bit picture, `height` rows tall as its header counts them.
+void PutInfo(Bytes& out, int width, int height, const std::vector<std::uint32_t>& palette)
 {
-    if (ours.size() != qts.size())
-        return QStringLiteral("size %1x%2, Qt %3x%4").arg(ours.width()).arg(ours.height()).arg(qts.width()).arg(qts.height());
-    for (int y = 0; y < ours.height(); ++y) {
-        for (int x = 0; x < ours.width(); ++x) {
-            const QRgb a = ours.pixel(x, y);
-            const QRgb b = qts.pixel(x, y);
-            // Where both are see-through the colour underneath does not show.
-            if (a != b && !(qAlpha(a) == 0 && qAlpha(b) == 0))
-                return QStringLiteral("(%1, %2) is %3, Qt reads %4").arg(x).arg(y).arg(a, 8, 16).arg(b, 8, 16);
-        }
-    }
-    return {};
+    Put(out, 40, 4);
+    Put(out, static_cast<std::uint32_t>(width), 4);
+    Put(out, static_cast<std::uint32_t>(height), 4);
+    Put(out, 1, 2);
+    Put(out, 8, 2);
+    Put(out, 0, 4);
+    Put(out, 0, 4);
+    Put(out, 0, 4);
+    Put(out, 0, 4);
+    Put(out, static_cast<std::uint32_t>(palette.size()), 4);
+    Put(out, 0, 4);
+    for (std::uint32_t rgb : palette)
+        Put(out, rgb, 4); // blue, green, red, 0: the byte order of 0x00RRGGBB written low first
 }
 
-// A one-pixel 8-bit bitmap whose header promises 256 palette colours in a file that ends after
-// its one row: the palette would run far past the end.
-QByteArray PaletteRunningPastTheEnd()
+// A 2 x 2 bitmap: the top row indices 0 1, the bottom row 1 0 (rows are stored bottom-up).
+Bytes Bitmap(const std::vector<std::uint32_t>& palette)
 {
-    QByteArray file(58, '\0');
-    const auto put = [&file](int at, quint32 value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            file[at + i] = static_cast<char>(value >> (8 * i));
-    };
-    file[0] = 'B';
-    file[1] = 'M';
-    put(2, 58, 4);   // file size
-    put(10, 54, 4);  // pixels right after the info header
-    put(14, 40, 4);  // info header size
-    put(18, 1, 4);   // width
-    put(22, 1, 4);   // height
-    put(26, 1, 2);   // planes
-    put(28, 8, 2);   // bits a pixel
-    put(46, 256, 4); // palette colours
-    file[54] = static_cast<char>(200);
+    Bytes info;
+    PutInfo(info, 2, 2, palette);
+    Bytes file{'B', 'M'};
+    const std::uint32_t pixelsAt = 14 + static_cast<std::uint32_t>(info.size());
+    Put(file, pixelsAt + 8, 4);
+    Put(file, 0, 4);
+    Put(file, pixelsAt, 4);
+    file.insert(file.end(), info.begin(), info.end());
+    for (std::uint8_t byte : {1, 0, 0, 0, 0, 1, 0, 0})
+        file.push_back(byte);
     return file;
 }
 
 } // namespace
 
-// The pet's own reader of its art gives every picture, icon and cursor exactly as Qt reads them.
-class DibFileTest : public QObject {
-    Q_OBJECT
+int main()
+{
+    CoreCheck::Case("a paletted bitmap reads top row first, every pixel opaque", [] {
+        const DibFile::Image image = DibFile::ReadBitmap(Bitmap({0x00FF0000, 0x000000FF}));
+        CHECK(image.width == 2 && image.height == 2);
+        CHECK(image.pixels == (std::vector<std::uint32_t>{0xFFFF0000, 0xFF0000FF, 0xFF0000FF, 0xFFFF0000}));
+    });
 
-private slots:
-    void everyArtFileReadsAsQtReadsIt_data()
-    {
-        QTest::addColumn<QString>("path");
-        const QDir art(QStringLiteral(":/pet"));
-        const QStringList files = art.entryList({QStringLiteral("*.bmp"), QStringLiteral("*.ico"), QStringLiteral("*.cur")});
-        if (files.isEmpty())
-            QSKIP("this build has no art");
-        for (const QString& file : files)
-            QTest::newRow(qPrintable(file)) << art.filePath(file);
-    }
-    void everyArtFileReadsAsQtReadsIt()
-    {
-        QFETCH(QString, path);
-        const bool bitmap = path.endsWith(QLatin1String(".bmp"));
-        const QByteArray file = Bytes(path);
-        const QImage ours = bitmap ? DibFile::ReadBitmap(file) : DibFile::ReadIcon(file);
-        QVERIFY(!ours.isNull());
-        const QImage qts = QImage(path).convertToFormat(bitmap ? QImage::Format_RGB32 : QImage::Format_ARGB32);
-        const QString difference = FirstDifference(ours, qts);
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    }
+    CoreCheck::Case("a palette that runs past the end of the file is refused", [] {
+        Bytes file = Bitmap({0x00FF0000, 0x000000FF});
+        file[14 + 32] = 200; // the header claims 200 colours
+        CHECK(DibFile::ReadBitmap(file).IsNull());
+    });
 
-    void aFileOfAnotherKindGivesNoImage_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("text") << QByteArray("just some text that is long enough to look like a header at all, truly");
-        QByteArray truncated = Bytes(QStringLiteral(":/pet/face.bmp"));
-        truncated.chop(truncated.size() / 2);
-        QTest::newRow("a bitmap cut short") << truncated;
-        QByteArray compressed = Bytes(QStringLiteral(":/pet/face.bmp"));
-        if (compressed.size() > 34)
-            compressed[30] = 1; // run-length encoded
-        QTest::newRow("a compressed bitmap") << compressed;
-        QByteArray icon = Bytes(QStringLiteral(":/pet/quibblon.ico"));
-        icon.chop(20);
-        QTest::newRow("an icon without its whole mask") << icon;
-        QTest::newRow("a palette running past the end") << PaletteRunningPastTheEnd();
-    }
-    void aFileOfAnotherKindGivesNoImage()
-    {
-        QFETCH(QByteArray, file);
-        QVERIFY(DibFile::ReadBitmap(file).isNull());
-        QVERIFY(DibFile::ReadIcon(file).isNull());
-    }
-};
+    CoreCheck::Case("a file of another kind, or cut short, gives no image", [] {
+        const Bytes whole = Bitmap({0, 0x00FFFFFF});
+        CHECK(DibFile::ReadBitmap(Bytes{}).IsNull());
+        CHECK(DibFile::ReadBitmap(Bytes(whole.begin(), whole.end() - 3)).IsNull());
+        Bytes notBitmap = whole;
+        notBitmap[0] = 'X';
+        CHECK(DibFile::ReadBitmap(notBitmap).IsNull());
+    });
 
-QTEST_MAIN(DibFileTest)
-#include "tst_dibfile.moc"
+    CoreCheck::Case("an icon is transparent where its mask is set", [] {
+        Bytes file;
+        Put(file, 0, 2);
+        Put(file, 1, 2);
+        Put(file, 1, 2);
+        const std::uint32_t infoAt = 6 + 16;
+        Bytes info;
+        PutInfo(info, 2, 4, {0x00112233, 0x00445566}); // colour and mask rows together
+        for (std::uint8_t byte : {1, 0, 0, 0, 0, 1, 0, 0}) // colours, bottom-up
+            info.push_back(byte);
+        for (std::uint8_t byte : {0x40, 0, 0, 0, 0x80, 0, 0, 0}) // mask: bottom right, top left
+            info.push_back(byte);
+        for (std::uint32_t value : {2u, 2u, 0u, 0u})
+            Put(file, value, 1);
+        Put(file, 1, 2);
+        Put(file, 8, 2);
+        Put(file, static_cast<std::uint32_t>(info.size()), 4);
+        Put(file, infoAt, 4);
+        file.insert(file.end(), info.begin(), info.end());
+        const DibFile::Image icon = DibFile::ReadIcon(file);
+        CHECK(icon.pixels == (std::vector<std::uint32_t>{0, 0xFF445566, 0xFF445566, 0}));
+    });
+    return CoreCheck::Finish();
+}

@@ -16,6 +16,27 @@ void WriteFile(const QString& path)
     file.write("RIFF");
 }
 
+QString Name(const std::filesystem::path& path)
+{
+    return QFile::decodeName(path.c_str());
+}
+
+QStringList Names(const std::vector<std::filesystem::path>& paths)
+{
+    QStringList names;
+    for (const std::filesystem::path& path : paths)
+        names << Name(path);
+    return names;
+}
+
+std::vector<std::filesystem::path> Paths(const QStringList& names)
+{
+    std::vector<std::filesystem::path> paths;
+    for (const QString& name : names)
+        paths.emplace_back(QFile::encodeName(name).toStdString());
+    return paths;
+}
+
 } // namespace
 
 // "click.wav" is looked up at every click: the current directory first, then beside the program,
@@ -52,7 +73,7 @@ private slots:
         WriteFile(folder.filePath(QStringLiteral("click.wav")));
         WriteFile(besideProgram);
         QDir::setCurrent(folder.path());
-        QCOMPARE(ClickSoundFile::Find(), QFileInfo(folder.filePath(QStringLiteral("click.wav"))).absoluteFilePath());
+        QCOMPARE(Name(ClickSoundFile::Find()), QFileInfo(folder.filePath(QStringLiteral("click.wav"))).absoluteFilePath());
     }
 
     void besideTheProgramComesNext()
@@ -60,7 +81,7 @@ private slots:
         QTemporaryDir folder;
         WriteFile(besideProgram);
         QDir::setCurrent(folder.path());
-        QCOMPARE(ClickSoundFile::Find(), QFileInfo(besideProgram).absoluteFilePath());
+        QCOMPARE(Name(ClickSoundFile::Find()), QFileInfo(besideProgram).absoluteFilePath());
     }
 
     void theInstalledDataFolderComesLast()
@@ -68,9 +89,9 @@ private slots:
         QTemporaryDir folder;
         WriteFile(inDataFolder);
         QDir::setCurrent(folder.path());
-        QCOMPARE(ClickSoundFile::Find(), inDataFolder);
+        QCOMPARE(Name(ClickSoundFile::Find()), inDataFolder);
         WriteFile(besideProgram);
-        QCOMPARE(ClickSoundFile::Find(), QFileInfo(besideProgram).absoluteFilePath());
+        QCOMPARE(Name(ClickSoundFile::Find()), QFileInfo(besideProgram).absoluteFilePath());
     }
 
     // A player that cannot play one file goes on to the next, so every existing file is listed.
@@ -82,7 +103,7 @@ private slots:
         WriteFile(besideProgram);
         WriteFile(inDataFolder);
         QDir::setCurrent(folder.path());
-        QCOMPARE(ClickSoundFile::Candidates(),
+        QCOMPARE(Names(ClickSoundFile::Candidates()),
                  (QStringList{inCurrent, QFileInfo(besideProgram).absoluteFilePath(), inDataFolder}));
     }
 
@@ -90,16 +111,16 @@ private slots:
     {
         WriteFile(besideProgram);
         QDir::setCurrent(QCoreApplication::applicationDirPath());
-        QCOMPARE(ClickSoundFile::Candidates(), QStringList{QFileInfo(besideProgram).absoluteFilePath()});
+        QCOMPARE(Names(ClickSoundFile::Candidates()), QStringList{QFileInfo(besideProgram).absoluteFilePath()});
     }
 
     void theFileIsLookedUpAfreshAtEveryClick()
     {
         QTemporaryDir folder;
         QDir::setCurrent(folder.path());
-        QCOMPARE(ClickSoundFile::Find(), QString());
+        QCOMPARE(Name(ClickSoundFile::Find()), QString());
         WriteFile(folder.filePath(QStringLiteral("click.wav")));
-        QVERIFY(!ClickSoundFile::Find().isEmpty());
+        QVERIFY(!Name(ClickSoundFile::Find()).isEmpty());
     }
 
     void anUnreadableFileIsStillListedSoTheNextPlaceIsTried()
@@ -111,7 +132,7 @@ private slots:
         WriteFile(besideProgram);
         QDir::setCurrent(folder.path());
         const QStringList expected{QFileInfo(here).absoluteFilePath(), QFileInfo(besideProgram).absoluteFilePath()};
-        QCOMPARE(ClickSoundFile::Candidates(), expected);
+        QCOMPARE(Names(ClickSoundFile::Candidates()), expected);
     }
 
     // Which sound a click makes, with a sound library that can play only some files.
@@ -154,18 +175,18 @@ private slots:
         int defaults = 0;
         int beeps = 0;
         ClickSoundChoice::Player player;
-        player.playFile = [&](const QString& file) {
-            tries << file;
-            return playable.contains(file);
+        player.playFile = [&](const std::filesystem::path& file) {
+            tries << Name(file);
+            return playable.contains(Name(file));
         };
         player.playDefault = [&] {
             ++defaults;
             return defaultSound;
         };
         player.beep = [&] { ++beeps; };
-        const ClickSoundChoice::Played played = ClickSoundChoice::Play(candidates, player);
+        const ClickSoundChoice::Played played = ClickSoundChoice::Play(Paths(candidates), player);
         QCOMPARE(int(played.sound), expectedSound);
-        QCOMPARE(played.file, expectedFile);
+        QCOMPARE(Name(played.file), expectedFile);
         QCOMPARE(tries, expectedTries);
         QCOMPARE(defaults, expectedSound == int(ClickSoundChoice::Sound::File) ? 0 : 1);
         QCOMPARE(beeps, expectedSound == int(ClickSoundChoice::Sound::Beep) ? 1 : 0);

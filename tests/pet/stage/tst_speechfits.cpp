@@ -1,4 +1,4 @@
-#include "core/PetColours.h"
+#include "stage/StageColours.h"
 #include "stage/PixelFont.h"
 #include "stage/SpeakLabel.h"
 
@@ -56,8 +56,8 @@ private slots:
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QColor colour = image.pixelColor(x, y);
-                QVERIFY(colour == PetColours::Stage || colour == PetColours::Ink);
-                inkPixels += colour == PetColours::Ink ? 1 : 0;
+                QVERIFY(colour == StageColours::Stage || colour == StageColours::Ink);
+                inkPixels += colour == StageColours::Ink ? 1 : 0;
             }
         }
         QVERIFY(inkPixels > 40);

@@ -1,5 +1,5 @@
 #include "stage/ArtStore.h"
-#include "core/PetColours.h"
+#include "stage/StageColours.h"
 #include "PetWindowFixture.h"
 #include "stage/PixelFont.h"
 #include "stage/PictureBox.h"
@@ -34,7 +34,7 @@ QImage ImageOfSurface(const gdi::Surface& surface)
     QImage image(surface.width(), surface.height(), QImage::Format_RGB32);
     for (int y = 0; y < surface.height(); ++y)
         for (int x = 0; x < surface.width(); ++x)
-            image.setPixelColor(x, y, PetColours::ToQColor(surface.Pixel(x, y)));
+            image.setPixelColor(x, y, StageColours::ToQColor(surface.Pixel(x, y)));
     return image;
 }
 
@@ -43,31 +43,31 @@ QImage ImageOfSurface(const gdi::Surface& surface)
 // pet, the glove, the candy, and on top the bubble with its text.
 QImage ExpectedStage(frmMain& w, qreal scale)
 {
-    QImage image(w.picBox->size() * scale, QImage::Format_RGB32);
+    QImage image(w.Stage().picBox->size() * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     QPainter painter(&image);
-    painter.drawImage(0, 0, ImageOfSurface(*w.Gdi().SurfaceOf(w.StageDc())));
-    if (w.lblBIF->isVisible()) {
-        painter.setFont(w.lblBIF->font());
-        painter.setPen(PetColours::Ink);
-        painter.drawText(w.lblBIF->geometry(), Qt::AlignLeft | Qt::AlignVCenter, w.lblBIF->text());
+    painter.drawImage(0, 0, ImageOfSurface(*w.Stage().Gdi().SurfaceOf(w.Stage().StageDc())));
+    if (w.Stage().lblBIF->isVisible()) {
+        painter.setFont(w.Stage().lblBIF->font());
+        painter.setPen(StageColours::Ink);
+        painter.drawText(w.Stage().lblBIF->geometry(), Qt::AlignLeft | Qt::AlignVCenter, w.Stage().lblBIF->text());
     }
-    for (std::size_t i = w.picPoop.size(); i-- > 1;) {
-        if (w.picPoop[i] != nullptr && w.picPoop[i]->isVisible())
-            painter.drawPixmap(w.picPoop[i]->pos(), w.picPoop[i]->Picture());
+    for (std::size_t i = w.Stage().picPoop.size(); i-- > 1;) {
+        if (w.Stage().picPoop[i] != nullptr && w.Stage().picPoop[i]->isVisible())
+            painter.drawPixmap(w.Stage().picPoop[i]->pos(), w.Stage().picPoop[i]->Picture());
     }
-    for (auto* prop : {w.picNibbet, w.picGlove, w.picCandy}) {
+    for (auto* prop : {w.Stage().picNibbet, w.Stage().picGlove, w.Stage().picCandy}) {
         if (prop->isVisible())
             painter.drawPixmap(prop->pos(), prop->Picture());
     }
-    if (w.picBubble->isVisible()) {
-        const QPoint bubble = w.picBubble->pos();
-        painter.setClipRect(w.picBubble->geometry());
-        painter.drawImage(bubble, ImageOfSurface(*w.Gdi().SurfaceOf(w.BubbleDc())));
-        const QRect label(bubble + w.lblSpeak->pos(), w.lblSpeak->size());
-        painter.fillRect(label, PetColours::Stage);
+    if (w.Stage().picBubble->isVisible()) {
+        const QPoint bubble = w.Stage().picBubble->pos();
+        painter.setClipRect(w.Stage().picBubble->geometry());
+        painter.drawImage(bubble, ImageOfSurface(*w.Stage().Gdi().SurfaceOf(w.Stage().BubbleDc())));
+        const QRect label(bubble + w.Stage().lblSpeak->pos(), w.Stage().lblSpeak->size());
+        painter.fillRect(label, StageColours::Stage);
         PixelFont::Draw(painter, label.topLeft() + QPoint(SpeakLabel::kLeftMargin, SpeakLabel::kTopMargin),
-                        w.lblSpeak->Text(), PetColours::Ink);
+                        w.Stage().lblSpeak->Text(), StageColours::Ink);
     }
     return image;
 }
@@ -80,7 +80,7 @@ QImage ShownStage(frmMain& w)
     if (store == nullptr)
         return {};
     const qreal scale = w.devicePixelRatioF();
-    const QRect stage(w.picBox->mapTo(&w, QPoint(0, 0)) * scale, w.picBox->size() * scale);
+    const QRect stage(w.Stage().picBox->mapTo(&w, QPoint(0, 0)) * scale, w.Stage().picBox->size() * scale);
     return store->copy(stage).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -93,7 +93,7 @@ bool OnX()
 QImage DisplayedStage(frmMain& w)
 {
     xcb_connection_t* connection = XConnection::Current();
-    const QRect stage(w.picBox->mapTo(&w, QPoint(0, 0)), w.picBox->size());
+    const QRect stage(w.Stage().picBox->mapTo(&w, QPoint(0, 0)), w.Stage().picBox->size());
     const auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(w.windowHandle()->winId()),
                                       static_cast<std::int16_t>(stage.x()), static_cast<std::int16_t>(stage.y()),
                                       static_cast<std::uint16_t>(stage.width()), static_cast<std::uint16_t>(stage.height()), ~0u);
@@ -187,7 +187,7 @@ void TicksUntil(frmMain& w, const std::function<bool()>& done)
 
 void WalkLeftTo(frmMain& w, float x)
 {
-    TicksUntil(w, [&] { return w.Sim().State().direction == -1 && w.X(Control::Nibbet) <= x; });
+    TicksUntil(w, [&] { return w.Sim().State().direction == -1 && w.Stage().X(Control::Nibbet) <= x; });
 }
 
 void Feed(frmMain& w) { Click(w.picBtn[0]); }
@@ -358,8 +358,8 @@ private slots:
         QImage full(w.size() * w.devicePixelRatioF(), QImage::Format_RGB32);
         full.setDevicePixelRatio(w.devicePixelRatioF());
         w.render(&full);
-        const QRect stage(w.picBox->mapTo(&w, QPoint(0, 0)) * w.devicePixelRatioF(),
-                          w.picBox->size() * w.devicePixelRatioF());
+        const QRect stage(w.Stage().picBox->mapTo(&w, QPoint(0, 0)) * w.devicePixelRatioF(),
+                          w.Stage().picBox->size() * w.devicePixelRatioF());
         const QString fullDifference = FirstDifference(full.copy(stage), expected);
         QVERIFY2(fullDifference.isEmpty(), qPrintable(fullDifference));
         if (OnX() && w.devicePixelRatioF() == 1.0) {
@@ -415,7 +415,7 @@ private slots:
         if (pet->window->devicePixelRatioF() != 1.0)
             QSKIP("scaled pixels take Qt's own way");
         Tick(*pet->window);
-        QVERIFY(pet->window->picBox->SendsStraight());
+        QVERIFY(pet->window->Stage().picBox->SendsStraight());
     }
 
     // A window made again (new flags) or given a new size gets a new native window or a new
@@ -442,7 +442,7 @@ private slots:
             QSKIP("scaled pixels take Qt's own way");
         StopClocks(w);
         Tick(w);
-        QVERIFY(w.picBox->SendsStraight());
+        QVERIFY(w.Stage().picBox->SendsStraight());
         change(w);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTRY_COMPARE(FirstDifference(ShownStage(w), ExpectedStage(w, 1.0)), QString());
@@ -451,7 +451,7 @@ private slots:
         const QImage expected = ExpectedStage(w, 1.0);
         QCOMPARE(FirstDifference(ShownStage(w), expected), QString());
         QTRY_COMPARE(FirstDifference(DisplayedStage(w), expected), QString());
-        QVERIFY(w.picBox->SendsStraight());
+        QVERIFY(w.Stage().picBox->SendsStraight());
     }
 
     // Where the stage copies its pixels without a painter, into the window picture of an opaque
@@ -467,11 +467,11 @@ private slots:
         look(*pet);
         const QImage expected = ExpectedStage(w, 1.0);
         for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-            QImage copied(w.picBox->size() + QSize(4, 4), format);
+            QImage copied(w.Stage().picBox->size() + QSize(4, 4), format);
             copied.fill(Qt::red);
-            if (!w.picBox->CopyInto(copied, QPoint(2, 2), w.picBox->rect()))
+            if (!w.Stage().picBox->CopyInto(copied, QPoint(2, 2), w.Stage().picBox->rect()))
                 continue; // text on the stage needs a painter
-            const QString difference = FirstDifference(copied.copy(QRect(QPoint(2, 2), w.picBox->size())).convertToFormat(QImage::Format_RGB32), expected);
+            const QString difference = FirstDifference(copied.copy(QRect(QPoint(2, 2), w.Stage().picBox->size())).convertToFormat(QImage::Format_RGB32), expected);
             QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("format %1: %2").arg(format).arg(difference)));
         }
     }

@@ -1,4 +1,4 @@
-#include "core/PetColours.h"
+#include "stage/StageColours.h"
 #include "PetWindowFixture.h"
 #include "stage/PictureBox.h"
 #include "desktop/ProgramEnd.h"
@@ -35,9 +35,9 @@ QImage ImageOf(const QPixmap& pixmap)
 // The stage as drawn, at `scale` device pixels per stage pixel.
 QImage StageImage(frmMain& w, int scale = 1)
 {
-    QImage image(w.picBox->size() * scale, QImage::Format_RGB32);
+    QImage image(w.Stage().picBox->size() * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
-    w.picBox->render(&image);
+    w.Stage().picBox->render(&image);
     return image;
 }
 
@@ -123,9 +123,9 @@ private slots:
         QVERIFY(pet->Start());
         frmMain& w = *pet->window;
         const std::map<QString, QRect> controls{
-            {QStringLiteral("picBox"), w.picBox->geometry()},       {QStringLiteral("picBubble"), w.picBubble->geometry()},
-            {QStringLiteral("picNibbet"), w.picNibbet->geometry()}, {QStringLiteral("picGlove"), w.picGlove->geometry()},
-            {QStringLiteral("picCandy"), w.picCandy->geometry()},   {QStringLiteral("picPoop(0)"), w.picPoop[0]->geometry()},
+            {QStringLiteral("picBox"), w.Stage().picBox->geometry()},       {QStringLiteral("picBubble"), w.Stage().picBubble->geometry()},
+            {QStringLiteral("picNibbet"), w.Stage().picNibbet->geometry()}, {QStringLiteral("picGlove"), w.Stage().picGlove->geometry()},
+            {QStringLiteral("picCandy"), w.Stage().picCandy->geometry()},   {QStringLiteral("picPoop(0)"), w.Stage().picPoop[0]->geometry()},
         };
         QCOMPARE(controls.count(control) ? controls.at(control) : ButtonNamed(w, control)->geometry(), place);
         if (controls.count(control) == 0)
@@ -135,27 +135,27 @@ private slots:
     void theTextsOnTheStageStartAtTheirDesignedPlaces()
     {
         QVERIFY(pet->Start());
-        QCOMPARE(pet->window->lblSpeak->pos(), QPoint(8, 4));
-        QCOMPARE(pet->window->lblSpeak->Text(), QStringLiteral("YES"));
-        QCOMPARE(pet->window->lblBIF->pos(), QPoint(4, 15));
-        QCOMPARE(pet->window->lblBIF->text(), QStringLiteral("BIF"));
+        QCOMPARE(pet->window->Stage().lblSpeak->pos(), QPoint(8, 4));
+        QCOMPARE(pet->window->Stage().lblSpeak->Text(), QStringLiteral("YES"));
+        QCOMPARE(pet->window->Stage().lblBIF->pos(), QPoint(4, 15));
+        QCOMPARE(pet->window->Stage().lblBIF->text(), QStringLiteral("BIF"));
     }
 
     void theWordBifIsDrawnInInkOnly()
     {
         QVERIFY(pet->Start());
         frmMain& w = *pet->window;
-        w.Hide(sim::Stage::Control::Nibbet);
-        w.Show(sim::Stage::Control::Bif);
+        w.Stage().Hide(sim::Stage::Control::Nibbet);
+        w.Stage().Show(sim::Stage::Control::Bif);
         // The label's own background is transparent: the stage shows around the letters.
-        const QImage shown = StageImage(w).copy(w.lblBIF->geometry());
+        const QImage shown = StageImage(w).copy(w.Stage().lblBIF->geometry());
         int inkPixels = 0;
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
                 const QColor colour = shown.pixelColor(x, y);
-                QVERIFY2(colour == PetColours::Stage || colour == PetColours::Ink,
+                QVERIFY2(colour == StageColours::Stage || colour == StageColours::Ink,
                          qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(colour.name())));
-                inkPixels += colour == PetColours::Ink ? 1 : 0;
+                inkPixels += colour == StageColours::Ink ? 1 : 0;
             }
         }
         QVERIFY(inkPixels > 20);
@@ -165,13 +165,13 @@ private slots:
     {
         QVERIFY(pet->Start());
         frmMain& w = *pet->window;
-        QVERIFY(w.picNibbet->isVisible());
-        QCOMPARE(w.NibbetPicture(), sim::PictureHolder::NibbetGfx1);
-        for (const StageItem* hidden : {static_cast<StageItem*>(w.picBubble), static_cast<StageItem*>(w.picCandy),
-                                        static_cast<StageItem*>(w.picGlove), static_cast<StageItem*>(w.lblBIF),
-                                        static_cast<StageItem*>(w.picPoop[0])})
+        QVERIFY(w.Stage().picNibbet->isVisible());
+        QCOMPARE(w.Stage().NibbetPicture(), sim::PictureHolder::NibbetGfx1);
+        for (const StageItem* hidden : {static_cast<StageItem*>(w.Stage().picBubble), static_cast<StageItem*>(w.Stage().picCandy),
+                                        static_cast<StageItem*>(w.Stage().picGlove), static_cast<StageItem*>(w.Stage().lblBIF),
+                                        static_cast<StageItem*>(w.Stage().picPoop[0])})
             QVERIFY(!hidden->isVisible());
-        QCOMPARE(w.PoopElementCount(), 1);
+        QCOMPARE(w.Stage().PoopElementCount(), 1);
     }
 
     void theWindowTakesTheFaceSizeCutToItsEllipse()
@@ -281,11 +281,11 @@ private slots:
         QVERIFY(pet->Start());
         frmMain& w = *pet->window;
         QTRY_VERIFY(w.Timer1.isActive());
-        w.SetTimerPeriod(sim::Stage::Clock::Timer1, 2000);
+        w.Stage().SetTimerPeriod(sim::Stage::Clock::Timer1, 2000);
         QVERIFY(w.Timer1.isActive());
         QVERIFY(w.Timer1.remainingTime() > 1500); // a coarse timer may come up to 5 % early
-        w.StopTimer(sim::Stage::Clock::Timer1);
-        w.SetTimerPeriod(sim::Stage::Clock::Timer1, 1500);
+        w.Stage().StopTimer(sim::Stage::Clock::Timer1);
+        w.Stage().SetTimerPeriod(sim::Stage::Clock::Timer1, 1500);
         QVERIFY(!w.Timer1.isActive());
     }
 
@@ -353,7 +353,7 @@ private slots:
         QFETCH(QString, shownByAction);
         QVERIFY(pet->Start());
         frmMain& w = *pet->window;
-        const StagePicture* prop = shownByAction == QLatin1String("picCandy") ? w.picCandy : w.picGlove;
+        const StagePicture* prop = shownByAction == QLatin1String("picCandy") ? w.Stage().picCandy : w.Stage().picGlove;
         bool shownAtSound = true;
         bool releasedPictureAtSound = false;
         PictureBox* box = ButtonNamed(w, button);
@@ -613,24 +613,24 @@ private slots:
         frmMain& w = *pet->window;
         w.Sim().SpawnPoop();
         w.Sim().SpawnPoop();
-        QCOMPARE(w.PoopElementCount(), 3);
-        const auto stacking = [&w](const StageItem* item) { return w.picBox->StackingIndex(item); };
-        QVERIFY(w.picPoop[1]->isVisible());
-        QVERIFY(!w.picPoop[0]->isVisible());
-        QCOMPARE(w.picPoop[2]->pos(), QPoint(51, 49)); // draws of 0.99: 772/15 and 743/15, floored
-        QVERIFY(stacking(w.picPoop[2]) < stacking(w.picPoop[1]));
-        QVERIFY(stacking(w.picPoop[1]) < stacking(w.picNibbet));
-        QVERIFY(stacking(w.lblBIF) < stacking(w.picPoop[2]));
+        QCOMPARE(w.Stage().PoopElementCount(), 3);
+        const auto stacking = [&w](const StageItem* item) { return w.Stage().picBox->StackingIndex(item); };
+        QVERIFY(w.Stage().picPoop[1]->isVisible());
+        QVERIFY(!w.Stage().picPoop[0]->isVisible());
+        QCOMPARE(w.Stage().picPoop[2]->pos(), QPoint(51, 49)); // draws of 0.99: 772/15 and 743/15, floored
+        QVERIFY(stacking(w.Stage().picPoop[2]) < stacking(w.Stage().picPoop[1]));
+        QVERIFY(stacking(w.Stage().picPoop[1]) < stacking(w.Stage().picNibbet));
+        QVERIFY(stacking(w.Stage().lblBIF) < stacking(w.Stage().picPoop[2]));
         QTest::mouseClick(w.picBtn[2], Qt::LeftButton, {}, w.picBtn[2]->rect().center());
-        QCOMPARE(w.PoopElementCount(), 1);
-        QCOMPARE(w.picBox->ItemCount(), 6); // BIF, pet, glove, candy, template, bubble
+        QCOMPARE(w.Stage().PoopElementCount(), 1);
+        QCOMPARE(w.Stage().picBox->ItemCount(), 6); // BIF, pet, glove, candy, template, bubble
     }
 
     void theDeadPetStaysDrawnOnTheStageUntilReset()
     {
         QVERIFY(pet->Start());
         frmMain& w = *pet->window;
-        const gdi::Surface* stage = w.Gdi().SurfaceOf(w.StageDc());
+        const gdi::Surface* stage = w.Stage().Gdi().SurfaceOf(w.Stage().StageDc());
         QVERIFY(stage != nullptr);
         auto inkPixels = [stage] {
             int count = 0;
@@ -641,12 +641,12 @@ private slots:
         };
         QCOMPARE(inkPixels(), 0);
         w.Sim().Die();
-        QVERIFY(!w.picNibbet->isVisible());
+        QVERIFY(!w.Stage().picNibbet->isVisible());
         QVERIFY(!w.Timer1.isActive());
         QVERIFY(inkPixels() > 100);
         QTest::mouseClick(w.picBtnReset[1], Qt::LeftButton, {}, w.picBtnReset[1]->rect().center());
         QCOMPARE(inkPixels(), 0);
-        QVERIFY(w.picNibbet->isVisible());
+        QVERIFY(w.Stage().picNibbet->isVisible());
         QVERIFY(w.Timer1.isActive());
     }
 
@@ -654,27 +654,27 @@ private slots:
     {
         QVERIFY(pet->Start());
         frmMain& w = *pet->window;
-        w.Show(sim::Stage::Control::Bubble);
+        w.Stage().Show(sim::Stage::Control::Bubble);
         w.Sim().Speak();
-        const gdi::Surface* bubble = w.Gdi().SurfaceOf(w.BubbleDc());
+        const gdi::Surface* bubble = w.Stage().Gdi().SurfaceOf(w.Stage().BubbleDc());
         QVERIFY(bubble != nullptr);
-        QCOMPARE(w.lblSpeak->pos(), QPoint(2, 2));
-        const int right = w.lblSpeak->width() + 5;
+        QCOMPARE(w.Stage().lblSpeak->pos(), QPoint(2, 2));
+        const int right = w.Stage().lblSpeak->width() + 5;
         QCOMPARE(bubble->Pixel(1, 6), PetColours::kInk);
         QCOMPARE(bubble->Pixel(right - 1, 6), PetColours::kInk);
         QCOMPARE(bubble->Pixel(right + 1, 6), PetColours::kStage);
-        QCOMPARE(StageImage(w).pixelColor(w.picBubble->pos() + QPoint(1, 6)), PetColours::Ink);
+        QCOMPARE(StageImage(w).pixelColor(w.Stage().picBubble->pos() + QPoint(1, 6)), StageColours::Ink);
     }
 
     void theWholeWindowIsGrabbedForLooking()
     {
         QVERIFY(pet->Start());
         frmMain& w = *pet->window;
-        w.CreatePoop(1);
-        w.SetPoopX(1, 44);
-        w.SetPoopY(1, 46);
-        w.ShowPoop(1);
-        w.Show(sim::Stage::Control::Bubble);
+        w.Stage().CreatePoop(1);
+        w.Stage().SetPoopX(1, 44);
+        w.Stage().SetPoopY(1, 46);
+        w.Stage().ShowPoop(1);
+        w.Stage().Show(sim::Stage::Control::Bubble);
         w.Sim().Speak();
         const QImage living = GrabAtTripleSize(w);
         QVERIFY(living.save(QStringLiteral(PET_WINDOW_GRAB_DIR "/petwindow.png")));
@@ -688,8 +688,8 @@ private slots:
         QVERIFY(pet->Start());
         frmMain& w = *pet->window;
         const QImage image = StageImage(w, 2);
-        const QImage original = ImageOf(w.picNibbet->Picture());
-        const QPoint at = w.picNibbet->pos() * 2;
+        const QImage original = ImageOf(w.Stage().picNibbet->Picture());
+        const QPoint at = w.Stage().picNibbet->pos() * 2;
         for (int y = 0; y < original.height() * 2; ++y)
             for (int x = 0; x < original.width() * 2; ++x)
                 QCOMPARE(image.pixel(at.x() + x, at.y() + y), original.pixel(x / 2, y / 2));

@@ -125,17 +125,17 @@ private slots:
             frmMain& w = *pet.window;
             w.Timer1.stop();
             w.Timer2.stop();
-            w.SetSpeakText("HELLO");
-            w.Show(sim::Stage::Control::Bubble);
-            w.Show(sim::Stage::Control::Bif);
+            w.Stage().SetSpeakText("HELLO");
+            w.Stage().Show(sim::Stage::Control::Bubble);
+            w.Stage().Show(sim::Stage::Control::Bif);
             // Both are drawn by the stage rather than being widgets of their own.
-            const QPoint stage = w.picBox->mapTo(&w, QPoint(0, 0));
-            const QRect speechPlace(stage + w.picBubble->pos() + w.lblSpeak->pos(), w.lblSpeak->size());
-            const QRect bifPlace(stage + w.lblBIF->pos(), w.lblBIF->size());
+            const QPoint stage = w.Stage().picBox->mapTo(&w, QPoint(0, 0));
+            const QRect speechPlace(stage + w.Stage().picBubble->pos() + w.Stage().lblSpeak->pos(), w.Stage().lblSpeak->size());
+            const QRect bifPlace(stage + w.Stage().lblBIF->pos(), w.Stage().lblBIF->size());
             speech.push_back(TextContrast::Worst(w, speechPlace, [&](bool shown) {
-                w.SetSpeakText(shown ? "HELLO" : "");
+                w.Stage().SetSpeakText(shown ? "HELLO" : "");
             }));
-            bif.push_back(TextContrast::Worst(w, bifPlace, [&](bool shown) { w.lblBIF->setVisible(shown); }));
+            bif.push_back(TextContrast::Worst(w, bifPlace, [&](bool shown) { w.Stage().lblBIF->setVisible(shown); }));
         }
         QCOMPARE(speech[0], speech[1]);
         QCOMPARE(bif[0], bif[1]);
