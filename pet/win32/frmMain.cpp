@@ -106,8 +106,10 @@ bool frmMain::Create()
 {
     RegisterClass(instance, art);
     taskbarCreatedMessage = RegisterWindowMessageW(L"TaskbarCreated");
-    // A tool window has no taskbar button; the tray icon is the way back to it.
-    hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, kTitle, WS_POPUP | WS_CLIPCHILDREN, 0, 0,
+    // A tool window has no taskbar button; the tray icon is the way back to it. The minimise box
+    // (no caption shows it) lets the window know when the desktop has minimised it, so that the
+    // tray can bring it back.
+    hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, kTitle, WS_POPUP | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0,
                            frame.width() * scale, frame.height() * scale, nullptr, nullptr, instance, this);
     if (hwnd == nullptr)
         return false;
@@ -250,6 +252,10 @@ void frmMain::ShowCentred()
     SetWindowPos(hwnd, nullptr, screen.left + (screen.right - screen.left - width) / 2,
                  screen.top + (screen.bottom - screen.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(hwnd, SW_SHOWNORMAL);
+    // Placed above the others again once shown: wine tells the window manager of a topmost state
+    // set while the window was hidden only when the window is placed after mapping.
+    if (AlwaysOnTopChecked())
+        SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     UpdateWindow(hwnd);
 }
 

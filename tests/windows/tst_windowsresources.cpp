@@ -27,21 +27,33 @@ class WindowsResourcesTest : public QObject {
 
     QTemporaryDir work;
 
-    // Compiles the script to a .res file and reads its resources back.
+    // Compiles the script to a .res file and reads its resources back; for a built program, reads
+    // the resources the program carries.
     std::vector<ResourceFile::Resource> Compile(const QString& script, const QString& iconFolder)
     {
         const QString res = work.filePath(QFileInfo(script).completeBaseName() + QStringLiteral(".res"));
         QProcess windres;
+        const bool program = script.endsWith(QStringLiteral(".exe"));
         windres.start(QStringLiteral(WINDRES),
-                      {QStringLiteral("--preprocessor=cpp"), QStringLiteral("--preprocessor-arg=-xc"),
-                       QStringLiteral("--preprocessor-arg=-DRC_INVOKED"), QStringLiteral("-I"), iconFolder,
-                       QStringLiteral("-O"), QStringLiteral("res"), script, res});
+                      program ? QStringList{QStringLiteral("-J"), QStringLiteral("coff"), QStringLiteral("-i"), script,
+                                            QStringLiteral("-O"), QStringLiteral("res"), res}
+                              : QStringList{QStringLiteral("--preprocessor=cpp"), QStringLiteral("--preprocessor-arg=-xc"),
+                                            QStringLiteral("--preprocessor-arg=-DRC_INVOKED"), QStringLiteral("-I"),
+                                            iconFolder, QStringLiteral("-O"), QStringLiteral("res"), script, res});
         if (!windres.waitForFinished(30000) || windres.exitStatus() != QProcess::NormalExit
             || windres.exitCode() != 0) {
             qWarning().noquote() << windres.readAllStandardError() << windres.errorString();
             return {};
         }
         return ResourceFile::Parse(ReadAll(res)).value_or(std::vector<ResourceFile::Resource>{});
+    }
+
+    // The Windows program is built by scripts/build-windows; in CI it must be there.
+    static void SkipAMissingProgram(const QString& script)
+    {
+        if (script.endsWith(QStringLiteral(".exe")) && !QFileInfo::exists(script)
+            && qEnvironmentVariable("CI") != QStringLiteral("true"))
+            QSKIP("QUIBBLON.exe is not built (scripts/build-windows)");
     }
 
     static void AddProgramColumns()
@@ -66,6 +78,12 @@ private slots:
                                                  "FileVersion=1.04.0003", "InternalName=" + quibblon,
                                                  "OriginalFilename=QUIBBLON.exe", "ProductName=" + quibblon,
                                                  "ProductVersion=1.04.0003"};
+        QTest::newRow("QUIBBLON.exe") << QStringLiteral(PET_EXE) << QString() << QStringLiteral(PET_ICO)
+                                      << QStringLiteral("1.4.0.3")
+                                      << QStringList{"Comments=" + quibblon, "FileDescription=" + quibblon,
+                                                     "FileVersion=1.04.0003", "InternalName=" + quibblon,
+                                                     "OriginalFilename=QUIBBLON.exe", "ProductName=" + quibblon,
+                                                     "ProductVersion=1.04.0003"};
         QTest::newRow("Bonkadoo") << QStringLiteral(GAME_RC) << QStringLiteral(GAME_ICON_FOLDER)
                                   << QStringLiteral(GAME_ICO) << QStringLiteral("1.0.0.0")
                                   << QStringList{"FileVersion=1.00", "InternalName=Bonkadoo",
@@ -78,6 +96,7 @@ private slots:
         QFETCH(QString, iconFolder);
         QFETCH(QString, version);
         QFETCH(QStringList, strings);
+        SkipAMissingProgram(script);
         const auto resources = Compile(script, iconFolder);
         QVERIFY2(!resources.empty(), "the script did not compile");
         const ResourceFile::Resource* versionResource = ResourceFile::Find(resources, kRtVersion, 1);
@@ -103,6 +122,7 @@ private slots:
         AddProgramColumns();
         QTest::newRow("Quibblon") << QStringLiteral(PET_RC) << QStringLiteral(PET_ICON_FOLDER)
                                   << QStringLiteral(PET_ICO);
+        QTest::newRow("QUIBBLON.exe") << QStringLiteral(PET_EXE) << QString() << QStringLiteral(PET_ICO);
         QTest::newRow("Bonkadoo") << QStringLiteral(GAME_RC) << QStringLiteral(GAME_ICON_FOLDER)
                                   << QStringLiteral(GAME_ICO);
     }
@@ -111,6 +131,7 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QString, iconFolder);
         QFETCH(QString, iconFile);
+        SkipAMissingProgram(script);
         const auto resources = Compile(script, iconFolder);
         QVERIFY2(!resources.empty(), "the script did not compile");
         const ResourceFile::Resource* group = ResourceFile::Find(resources, kRtGroupIcon, 1);

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# A care click plays "click.wav" from the current folder, else from beside the program (wine's
+# file channel shows which file was opened); an unplayable file counts as absent, and with no
+# playable one anywhere the default sound stands in: with none in a fresh prefix, the display's bell.
+. "$(dirname "$0")/winelib.sh" "$1" "$2"
+count_bells=${3:?usage: $0 BUILD_DIR QUIBBLON.exe COUNT_BELLS}
+start_display wm tray
+fresh_prefix
+bells=$win_temp/bells
+start_background "$count_bells" > "$bells"
+wait_for 5 grep -q ready "$bells"
+bells_are() { [ "$(grep -c '^bell$' "$bells" || true)" = "$1" ]; }
+
+# The program in a folder of its own, so what lies beside it is up to each case.
+program_folder=$win_temp/program
+mkdir -p "$program_folder"
+cp "$win_exe" "$program_folder/"
+win_exe=$program_folder/$(basename "$win_exe")
+good_wav=$(dirname "$2")/click.wav
+[ -f "$good_wav" ] || fail "no click.wav beside $2"
+
+log=$win_temp/wine.log
+# opened FOLDER: wine's trace shows click.wav of FOLDER opened.
+opened() {
+  local dos
+  dos=$(printf '%s' "$1/click.wav" | sed 's|/|\\\\|g')
+  grep -i 'CreateFile\|NtCreateFile\|open' "$log" | grep -qiF "$dos"
+}
+
+# The cases: the current folder's file, the program folder's file, and what the click finds.
+cases=(
+  "good none current"
+  "broken good beside"
+  "none broken bell"
+)
+for case in "${cases[@]}"; do
+  read -r in_cwd beside expect <<<"$case"
+  rm -f "$win_cwd/click.wav" "$program_folder/click.wav"
+  for place in "$in_cwd:$win_cwd" "$beside:$program_folder"; do
+    case "${place%%:*}" in
+      good) cp "$good_wav" "${place#*:}/click.wav" ;;
+      broken) printf 'RIFF, and then no sound at all' > "${place#*:}/click.wav" ;;
+    esac
+  done
+  : > "$log"
+  WINEDEBUG=+file,+mmio start_background bash -c 'cd "$1" && exec wine "$2" 2>"$3"' pet "$win_cwd" "$win_exe" "$log"
+  pet_pid=$last_pid
+  wait_for 60 pet_painted
+  pet_id=$(pet_window)
+  eval "$(xdotool getwindowgeometry --shell "$pet_id")"
+  before=$(grep -c '^bell$' "$bells" || true)
+  : > "$log"
+  click_window 48 144
+  case "$expect" in
+    current) wait_for 10 grep -q 'MMIO_Open ("click.wav"' "$log"; wait_for 10 opened "$win_cwd" ;;
+    beside) wait_for 10 opened "$program_folder"; wait_for 10 grep -qi "MMIO_Open.*program.click.wav" "$log" ;;
+    bell) wait_for 10 bells_are $((before + 1)) ;;
+  esac
+  kill "$pet_pid"
+  wait_for 20 process_gone "$pet_pid"
+  wait_for 20 pet_window_gone
+done
+echo "PASS: the click comes from the current folder, then beside the program, then the default sound"
