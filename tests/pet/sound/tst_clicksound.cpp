@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fstream>
+
 namespace {
 
 void WriteFile(const QString& path)
@@ -112,6 +114,20 @@ private slots:
         WriteFile(besideProgram);
         QDir::setCurrent(QCoreApplication::applicationDirPath());
         QCOMPARE(Names(ClickSoundFile::Candidates()), QStringList{QFileInfo(besideProgram).absoluteFilePath()});
+    }
+
+    // Older disks name folders in Latin-1: the current folder's bytes go to the lookup undecoded.
+    void aCurrentFolderNamedInLatin1FindsItsClick()
+    {
+        QTemporaryDir parent;
+        const std::filesystem::path folder =
+            std::filesystem::path(QFile::encodeName(parent.path()).toStdString()) / "caf\xE9";
+        std::filesystem::create_directory(folder);
+        const std::filesystem::path click = folder / "click.wav";
+        std::ofstream(click) << "RIFF"; // a QString cannot name this file
+        QVERIFY(std::filesystem::exists(click));
+        std::filesystem::current_path(folder);
+        QVERIFY(ClickSoundFile::Find() == click);
     }
 
     void theFileIsLookedUpAfreshAtEveryClick()
