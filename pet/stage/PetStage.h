@@ -24,7 +24,8 @@ class StagePicture;
 // The rules' stage over the real stage: picBox with the pet, its props, the droppings, the
 // bubble and the word "BIF", the persistent drawings the rules paint on through the raster layer,
 // and the art store's pictures as surfaces for their copies. What is the window's (the clocks,
-// the click, the end) goes to the owner.
+// the click, the end) goes to the owner. It answers every one of the rules' thirty-eight calls on
+// the stage, one short function each, which makes it longer than the other classes.
 class PetStage : public sim::Stage {
 public:
     // The stage's controls are made on `window`; `art` and `owner` must outlive the stage.

@@ -637,4 +637,4 @@ void frmAboutTest::etchedRuleIsGreyAboveWhiteInTheScreenshot()
 }
 
 QTEST_MAIN(frmAboutTest)
-#include "tst_frmAbout.moc"
+#include "tst_frmabout.moc"
