@@ -74,19 +74,16 @@ bool IsPlayable(const std::filesystem::path& file)
 
 Sound Play()
 {
-    const std::vector<std::filesystem::path> folders = Folders();
-    // In the current folder the system finds the file by its bare name, as it always has.
-    if (IsPlayable(folders.front() / kName) && sndPlaySoundA(kName, SND_ASYNC) != FALSE)
-        return Sound::File;
-    for (std::size_t i = 1; i < folders.size(); ++i) {
-        const std::filesystem::path file = folders[i] / kName;
+    // Each file by its full name: given the bare name, the system would look beside the program
+    // before it looks in the current folder.
+    for (const std::filesystem::path& folder : Folders()) {
+        const std::filesystem::path file = folder / kName;
         if (IsPlayable(file) && PlayFile(file))
             return Sound::File;
     }
-    if (PlaySoundW(L"SystemDefault", nullptr, SND_ALIAS | SND_ASYNC | SND_NODEFAULT) != FALSE)
-        return Sound::DefaultSound;
+    // The system's default sound: where it has none (wine without a sound scheme), the bell.
     MessageBeep(MB_OK);
-    return Sound::Beep;
+    return Sound::DefaultSound;
 }
 
 } // namespace ClickSound

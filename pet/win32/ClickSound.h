@@ -4,11 +4,11 @@
 #include <vector>
 
 // The care buttons' click: "click.wav" from the current folder, else from beside the program; a
-// file that cannot be played counts as absent. Without one, the system's default sound, and
-// where there is none, the plain beep.
+// file that cannot be played counts as absent. Without one, the system's default sound (where
+// there is none, as under wine without a sound scheme, the bell).
 namespace ClickSound {
 
-enum class Sound { File, DefaultSound, Beep };
+enum class Sound { File, DefaultSound };
 
 // The folders looked in, in order.
 std::vector<std::filesystem::path> Folders();

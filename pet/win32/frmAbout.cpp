@@ -141,7 +141,10 @@ bool frmAbout::Create(HWND owner)
 
 void frmAbout::RunModal(HWND owner)
 {
+    // Whatever held the mouse when the box was asked for (the menu's owner) lets it go.
+    ReleaseCapture();
     EnableWindow(owner, FALSE);
+    SetForegroundWindow(hwnd);
     MSG message;
     while (open) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);

@@ -20,11 +20,11 @@ good_wav=$(dirname "$2")/click.wav
 [ -f "$good_wav" ] || fail "no click.wav beside $2"
 
 log=$win_temp/wine.log
-# opened FOLDER: wine's trace shows click.wav of FOLDER opened.
+# opened FOLDER: wine's trace shows the sound player opening click.wav of FOLDER.
 opened() {
   local dos
   dos=$(printf '%s' "$1/click.wav" | sed 's|/|\\\\|g')
-  grep -i 'CreateFile\|NtCreateFile\|open' "$log" | grep -qiF "$dos"
+  grep -a 'MMIO_Open' "$log" | grep -qF "$dos"
 }
 
 # The cases: the current folder's file, the program folder's file, and what the click finds.
@@ -52,8 +52,8 @@ for case in "${cases[@]}"; do
   : > "$log"
   click_window 48 144
   case "$expect" in
-    current) wait_for 10 grep -q 'MMIO_Open ("click.wav"' "$log"; wait_for 10 opened "$win_cwd" ;;
-    beside) wait_for 10 opened "$program_folder"; wait_for 10 grep -qi "MMIO_Open.*program.click.wav" "$log" ;;
+    current) wait_for 10 opened "$win_cwd" ;;
+    beside) wait_for 10 opened "$program_folder" ;;
     bell) wait_for 10 bells_are $((before + 1)) ;;
   esac
   kill "$pet_pid"
