@@ -1,7 +1,7 @@
 #include "tray/PetTrayIcon.h"
 
-#include "tray/StatusNotifierItem.h"
 #include "core/TrayGuard.h"
+#include "tray/StatusNotifierItem.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

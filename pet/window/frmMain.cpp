@@ -1,11 +1,11 @@
 #include "frmMain.h"
 
 #include "AlwaysOnTopSetting.h"
-#include "stage/PictureBox.h"
-#include "desktop/ProgramEnd.h"
 #include "core/SoundPlayer.h"
-#include "desktop/TaskbarStates.h"
 #include "core/WindowLayout.h"
+#include "desktop/ProgramEnd.h"
+#include "desktop/TaskbarStates.h"
+#include "stage/PictureBox.h"
 #include "stage/QtGeometry.h"
 
 #ifdef QUIBBLON_HAS_ABOUT
