@@ -4,13 +4,13 @@
 #include "desktop/ProgramEnd.h"
 #include "QuitOnSignal.h"
 #include "desktop/RootCrossingEvents.h"
+#include "desktop/SessionBus.h"
 #include "frmMain.h"
 #include "sim/ClockRandomSource.h"
 
 #include <QApplication>
-#include <QDBusConnection>
 
-#include <thread>
+#include <chrono>
 
 int main(int argc, char* argv[])
 {
@@ -22,14 +22,22 @@ int main(int argc, char* argv[])
         if (!qEnvironmentVariableIsSet(name))
             qputenv(name, "1");
     }
+    // The longest the session bus may hold the start; one that answers does so within milliseconds.
+    constexpr std::chrono::seconds busBound(2);
+    // While the program has a single thread.
+    SessionBus::NameAddress(busBound);
     DesktopPlatform::Choice platform;
     QApplication app(argc, argv);
     platform.Forget();
-    // Qt connects to the session bus at its first use and holds the asking thread until the bus
-    // has answered. The first use is the accessibility bridge, as the window's buttons show and
-    // before the window is mapped; connected on a thread of its own while the window is built,
-    // the bus delays the first frame no longer.
-    std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
+    // Connected while the window is built, the bus delays the first frame no longer.
+    SessionBus sessionBus;
+    // Ended by a signal, the pet unloads as on the system's close request: icon gone, setting saved.
+    // Caught from here on, a signal during the start ends the pet so too, once the event loop runs.
+    frmMain* pet = nullptr;
+    QuitOnSignal quitOnSignal(QuitOnSignal::EndingSignals(), [&pet] {
+        if (pet != nullptr)
+            ProgramEnd::CloseEveryWindow(*pet);
+    });
     DesktopIdentity::Apply(QUIBBLON_APP_ID, QStringLiteral("QUIBBLON"));
     QApplication::setOrganizationName(QStringLiteral("QUIBBLON"));
     // The pet window is a tool window (no taskbar button); the program ends on its own terms.
@@ -38,12 +46,11 @@ int main(int argc, char* argv[])
     CanberraSoundPlayer sound([] { QApplication::beep(); });
     sim::ClockRandomSource random;
     frmMain window(sound, random);
+    pet = &window;
     window.Load();
-    sessionBus.join();
+    sessionBus.AwaitAnswer(busBound);
     window.ShowCentred();
     // A round trip to the X server, taken while the window manager maps the window.
     RootCrossingEvents::StopListening();
-    // Ended by a signal, the pet unloads as on the system's close request: icon gone, setting saved.
-    QuitOnSignal quitOnSignal(QuitOnSignal::EndingSignals(), [&window] { ProgramEnd::CloseEveryWindow(window); });
     return app.exec();
 }
