@@ -1,5 +1,8 @@
 #include "ClickSound.h"
 
+#include "core/ClickSoundChoice.h"
+#include "core/ClickSoundLookup.h"
+
 #include <windows.h>
 
 #include <mmsystem.h>
@@ -11,8 +14,6 @@
 
 namespace ClickSound {
 namespace {
-
-constexpr char kName[] = "click.wav";
 
 std::uint32_t U32(const unsigned char* bytes)
 {
@@ -42,10 +43,11 @@ bool PlayFile(const std::filesystem::path& file)
 std::vector<std::filesystem::path> Folders()
 {
     std::error_code error;
-    std::vector<std::filesystem::path> folders{std::filesystem::current_path(error)};
-    const std::filesystem::path beside = ProgramFolder();
-    if (!std::filesystem::equivalent(folders.front(), beside, error))
-        folders.push_back(beside);
+    std::vector<std::filesystem::path> folders;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    if (!error)
+        folders.push_back(current);
+    folders.push_back(ProgramFolder());
     return folders;
 }
 
@@ -76,14 +78,14 @@ Sound Play()
 {
     // Each file by its full name: given the bare name, the system would look beside the program
     // before it looks in the current folder.
-    for (const std::filesystem::path& folder : Folders()) {
-        const std::filesystem::path file = folder / kName;
-        if (IsPlayable(file) && PlayFile(file))
-            return Sound::File;
-    }
-    // The system's default sound: where it has none (wine without a sound scheme), the bell.
-    MessageBeep(MB_OK);
-    return Sound::DefaultSound;
+    const ClickSoundChoice::Player player{
+        [](const std::filesystem::path& file) { return IsPlayable(file) && PlayFile(file); },
+        // The system's default sound: where it has none (wine without a sound scheme), the bell.
+        [] { return MessageBeep(MB_OK) != FALSE; },
+        [] { MessageBeep(0xFFFFFFFF); },
+    };
+    const ClickSoundChoice::Played played = ClickSoundChoice::Play(ClickSoundLookup::Candidates(Folders()), player);
+    return played.sound == ClickSoundChoice::Sound::File ? Sound::File : Sound::DefaultSound;
 }
 
 } // namespace ClickSound

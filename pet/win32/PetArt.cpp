@@ -1,9 +1,12 @@
 #include "PetArt.h"
 
-#include "PetInk.h"
 #include "resource.h"
 
+#include "core/DibFile.h"
+#include "core/PetColours.h"
+
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -33,7 +36,7 @@ constexpr std::array<PictureResource, PetArt::kCount> kResources{{
 
 gdi::Surface StandIn(int width, int height)
 {
-    return gdi::Surface(width, height, gdi::PixelFormat::Colour, PetInk::kStage);
+    return gdi::Surface(width, height, gdi::PixelFormat::Colour, PetColours::kStage);
 }
 
 } // namespace
@@ -51,34 +54,20 @@ PetArt::PetArt(HINSTANCE instance)
 
 gdi::Surface PetArt::Load(HINSTANCE instance, int resource, int width, int height)
 {
-    // The bitmap as stored, palette and all; GDI then hands its pixels out as 32-bit words, each
-    // the palette entry itself.
-    auto* bitmap = static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(resource), IMAGE_BITMAP, 0, 0,
-                                                   LR_CREATEDIBSECTION));
-    if (bitmap == nullptr)
+    // The bitmap file as the art compiler wrote it, read by the same reader as on Linux: the
+    // stage's pixels are the same on both, palette entries included.
+    HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(resource), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    HGLOBAL loaded = found != nullptr ? LoadResource(instance, found) : nullptr;
+    const auto* bytes = loaded != nullptr ? static_cast<const std::uint8_t*>(LockResource(loaded)) : nullptr;
+    if (bytes == nullptr)
         return StandIn(width, height);
-    BITMAP header{};
-    GetObjectW(bitmap, sizeof header, &header);
-    gdi::Surface surface(header.bmWidth, header.bmHeight);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = header.bmWidth;
-    info.bmiHeader.biHeight = -header.bmHeight; // top row first, as the surface keeps them
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    HDC screen = GetDC(nullptr);
-    const int rows = GetDIBits(screen, bitmap, 0, static_cast<UINT>(header.bmHeight), surface.Bits(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    DeleteObject(bitmap);
-    if (rows != header.bmHeight)
+    const DibFile::Image image = DibFile::ReadBitmap({bytes, SizeofResource(instance, found)});
+    if (image.IsNull())
         return StandIn(width, height);
-    // The bitmap's words are 0x00RRGGBB; the surface keeps 0x00BBGGRR.
+    gdi::Surface surface(image.width, image.height);
     std::uint32_t* bits = surface.Bits();
-    const auto count = static_cast<std::size_t>(header.bmWidth) * static_cast<std::size_t>(header.bmHeight);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t word = bits[i];
-        bits[i] = gdi::Surface::kOpaqueByte | ((word & 0xFFu) << 16) | (word & 0xFF00u) | ((word >> 16) & 0xFFu);
-    }
+    // The reader's words are 0xAARRGGBB; the surface keeps 0x00BBGGRR.
+    for (const std::uint32_t word : image.pixels)
+        *bits++ = gdi::Surface::kOpaqueByte | ((word & 0xFFu) << 16) | (word & 0xFF00u) | ((word >> 16) & 0xFFu);
     return surface;
 }

@@ -1,11 +1,39 @@
 #include "SceneBubble.h"
 
-#include "PetInk.h"
 #include "PixelCopy.h"
 #include "Rects.h"
-#include "SpeechFont.h"
 
+#include "core/PetColours.h"
+#include "core/PixelGlyphs.h"
 #include "gdi/Surface.h"
+
+#include <string_view>
+
+namespace {
+
+bool Inside(const gdi::Rect& clip, int x, int y)
+{
+    return x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+}
+
+// The speech font's glyphs with their top-left corner at (x, y), only inside `clip`.
+void DrawSpeech(gdi::Surface& target, int x, int y, std::string_view text, const gdi::Rect& clip)
+{
+    int left = x;
+    for (char character : text) {
+        const PixelGlyphs::Glyph& glyph = PixelGlyphs::For(character);
+        for (int row = 0; row < PixelGlyphs::kGlyphHeight; ++row) {
+            const char* cells = glyph.rows[static_cast<std::size_t>(row)];
+            for (int column = 0; cells[column] != '\0'; ++column) {
+                if (cells[column] == '#' && Inside(clip, left + column, y + row))
+                    target.SetPixel(left + column, y + row, PetColours::kInk);
+            }
+        }
+        left += glyph.Width() + PixelGlyphs::kSpacing;
+    }
+}
+
+} // namespace
 
 SceneBubble::SceneBubble(const gdi::Surface& bubbleDrawing)
     : drawing(bubbleDrawing)
@@ -15,8 +43,8 @@ SceneBubble::SceneBubble(const gdi::Surface& bubbleDrawing)
 
 gdi::Rect SceneBubble::SpeakPlace() const
 {
-    return Rects::At(speakX, speakY, kLeftMargin + SpeechFont::TextWidth(text) + kRightMargin,
-                     kTopMargin + SpeechFont::kGlyphHeight + kBottomMargin);
+    return Rects::At(speakX, speakY, kLeftMargin + PixelGlyphs::TextWidth(text) + kRightMargin,
+                     kTopMargin + PixelGlyphs::kGlyphHeight + kBottomMargin);
 }
 
 void SceneBubble::Draw(gdi::Surface& target, int originX, int originY, const gdi::Rect& clip) const
@@ -33,7 +61,7 @@ void SceneBubble::Draw(gdi::Surface& target, int originX, int originY, const gdi
     const gdi::Rect labelPart = Rects::Intersected(label, targetPart);
     for (int y = labelPart.top; y < labelPart.bottom; ++y) {
         for (int x = labelPart.left; x < labelPart.right; ++x)
-            target.SetPixel(x, y, PetInk::kStage);
+            target.SetPixel(x, y, PetColours::kStage);
     }
-    SpeechFont::Draw(target, label.left + kLeftMargin, label.top + kTopMargin, text, PetInk::kInk, targetPart);
+    DrawSpeech(target, label.left + kLeftMargin, label.top + kTopMargin, text, targetPart);
 }

@@ -1,8 +1,8 @@
 #include "SceneWord.h"
 
-#include "PetInk.h"
 #include "Rects.h"
 
+#include "core/PetColours.h"
 #include "gdi/Surface.h"
 
 SceneWord::SceneWord(int width, int height)
@@ -25,7 +25,7 @@ void SceneWord::Draw(gdi::Surface& target, int originX, int originY, const gdi::
     for (int y = part.top; y < part.bottom; ++y) {
         for (int x = part.left; x < part.right; ++x) {
             if (letters[static_cast<std::size_t>((y - place.top) * width + (x - place.left))])
-                target.SetPixel(originX + x, originY + y, PetInk::kInk);
+                target.SetPixel(originX + x, originY + y, PetColours::kInk);
         }
     }
 }

@@ -3,6 +3,8 @@
 #include "DibPixels.h"
 #include "PetArt.h"
 
+#include "core/AboutContent.h"
+
 #include <commctrl.h>
 #include <shellapi.h>
 #include <windowsx.h>
@@ -13,12 +15,9 @@
 namespace {
 
 constexpr wchar_t kClassName[] = L"QUIBBLONfrmAbout";
-constexpr char kApplicationTitle[] = "QUIBBLON";
-constexpr int kMajor = 1;
-constexpr int kMinor = 4;
-constexpr int kRevision = 3;
 
 constexpr int kIdHidden = 1001;
+constexpr int kTwipsPerPixel = 15;
 constexpr int kClientWidth = 382;
 constexpr int kClientHeight = 237;
 
@@ -26,16 +25,9 @@ constexpr int kClientHeight = 237;
 constexpr int kRoleIcon = 10;
 constexpr int kRoleLink = 20; // + index
 
-constexpr std::array<const char*, 4> kLinkCaptions{
-    "Nibbet the Penguin Homepage!!!",
-    "Quibblon Homepage!!!!",
-    "Email Nibbet!!!!!",
-    "Email Quibblon author!!",
-};
 struct Place {
     int x, y, width, height;
 };
-constexpr std::array<Place, 4> kLinkPlaces{{{10, 106, 159, 16}, {10, 134, 130, 16}, {185, 106, 81, 16}, {185, 134, 125, 16}}};
 // The patch on the icon, in the icon's inner pixels.
 constexpr Place kPatch{10, 13, 6, 8};
 
@@ -165,11 +157,10 @@ void frmAbout::RunModal(HWND owner)
     }
 }
 
-HWND frmAbout::MakeControl(const wchar_t* kind, const char* text, DWORD style, int x, int y, int width, int height,
-                           int id, HFONT font)
+HWND frmAbout::MakeControl(const wchar_t* kind, std::string_view text, DWORD style, int x, int y, int width,
+                           int height, int id, HFONT font)
 {
-    const std::string narrow(text);
-    const std::wstring caption(narrow.begin(), narrow.end()); // every text of the box is plain ASCII
+    const std::wstring caption(text.begin(), text.end()); // every text of the box is plain ASCII
     HWND control = CreateWindowExW(0, kind, caption.c_str(), WS_CHILD | style, x * scale, y * scale, width * scale,
                                    height * scale, hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
                                    nullptr);
@@ -178,16 +169,17 @@ HWND frmAbout::MakeControl(const wchar_t* kind, const char* text, DWORD style, i
     return control;
 }
 
-void frmAbout::AddTip(HWND control, const char* tip)
+void frmAbout::AddTip(HWND control, std::string_view tip)
 {
     if (toolTips == nullptr || control == nullptr)
         return;
+    std::string text(tip);
     TOOLINFOA tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = hwnd;
     tool.uId = reinterpret_cast<UINT_PTR>(control);
-    tool.lpszText = const_cast<char*>(tip);
+    tool.lpszText = text.data();
     SendMessageA(toolTips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
@@ -197,9 +189,9 @@ void frmAbout::BuildControls()
     // The extras come first: a control made earlier lies above the later ones it overlaps.
     picZibble = MakeControl(L"STATIC", "", SS_BITMAP | SS_NOTIFY, 329, 8, 45, 77, 0, nullptr);
     SendMessageW(picZibble, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(zibble));
-    const char* joke = "ONE TURPENTINE FOR THE MAN COMING RIGHT UP!";
-    lblZibble = MakeControl(L"STATIC", joke, SS_LEFT | SS_NOTIFY, 195, 8, 136, 45, 0, courier);
-    btnHidden = MakeControl(L"BUTTON", "YES", BS_PUSHBUTTON | WS_TABSTOP, 287, 208, 81, 22, kIdHidden, nullptr);
+    lblZibble = MakeControl(L"STATIC", AboutContent::kZibbleJoke, SS_LEFT | SS_NOTIFY, 195, 8, 136, 45, 0, courier);
+    btnHidden = MakeControl(L"BUTTON", AboutContent::kHiddenButton, BS_PUSHBUTTON | WS_TABSTOP, 287, 208, 81, 22,
+                            kIdHidden, nullptr);
 
     picIcon = MakeControl(L"STATIC", "", shown | SS_ICON | SS_NOTIFY | SS_CENTERIMAGE, 16, 16, 36, 36, 0, nullptr);
     SetWindowLongPtrW(picIcon, GWL_EXSTYLE, GetWindowLongPtrW(picIcon, GWL_EXSTYLE) | WS_EX_CLIENTEDGE);
@@ -209,34 +201,33 @@ void frmAbout::BuildControls()
 
     lblTitle = MakeControl(L"STATIC", "", shown | SS_LEFT, 70, 16, 259, 32, 0, courier);
     lblVersion = MakeControl(L"STATIC", "", shown | SS_LEFT, 70, 52, 259, 15, 0, courier);
-    lblDescription = MakeControl(L"STATIC", "NIBBET IS OUR NICE FRIEND", shown | SS_LEFT, 71, 75, 259, 27, 0,
+    lblDescription = MakeControl(L"STATIC", AboutContent::kDescription, shown | SS_LEFT, 71, 75, 259, 27, 0,
                                  courierStruck);
     for (std::size_t i = 0; i < lblLink.size(); ++i) {
-        const Place& place = kLinkPlaces[i];
-        lblLink[i] = MakeControl(L"STATIC", kLinkCaptions[i], shown | SS_LEFT | SS_NOTIFY, place.x, place.y,
+        const AboutContent::Link& link = AboutContent::kLinks[i];
+        const LayoutGeometry::Rect place{link.twips.x / kTwipsPerPixel, link.twips.y / kTwipsPerPixel,
+                                         link.twips.width / kTwipsPerPixel, link.twips.height / kTwipsPerPixel};
+        lblLink[i] = MakeControl(L"STATIC", link.caption, shown | SS_LEFT | SS_NOTIFY, place.x, place.y,
                                  place.width, place.height, 0, linkFont);
         SetWindowSubclass(lblLink[i], ControlProc, static_cast<UINT_PTR>(kRoleLink + static_cast<int>(i)),
                           reinterpret_cast<DWORD_PTR>(this));
     }
-    lblDisclaimer = MakeControl(L"STATIC", "QUIBBLON by the Quibblon team. Say hello in the chat channel #quibblon!",
-                                shown | SS_LEFT, 17, 175, 258, 55, 0, courier);
+    lblDisclaimer = MakeControl(L"STATIC", AboutContent::kDisclaimer, shown | SS_LEFT, 17, 175, 258, 55, 0, courier);
     cmdOK = MakeControl(L"BUTTON", "OK", shown | BS_DEFPUSHBUTTON | WS_TABSTOP, 286, 176, 84, 23, IDOK, nullptr);
     SetFocus(cmdOK);
 
     toolTips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr, instance, nullptr);
-    AddTip(btnHidden, "YES");
-    AddTip(picZibble, "ZIBBLE INDUSTRIES");
-    AddTip(lblZibble, joke);
+    AddTip(btnHidden, AboutContent::kHiddenButton);
+    AddTip(picZibble, AboutContent::kZibbleTip);
+    AddTip(lblZibble, AboutContent::kZibbleJoke);
 }
 
 void frmAbout::Form_Load()
 {
-    SetWindowTextA(hwnd, (std::string("About ") + kApplicationTitle).c_str());
-    const std::string version = "Version " + std::to_string(kMajor) + "." + std::to_string(kMinor) + "."
-        + std::to_string(kRevision);
-    SetWindowTextA(lblVersion, version.c_str());
-    SetWindowTextA(lblTitle, kApplicationTitle);
+    SetWindowTextA(hwnd, AboutContent::Caption().c_str());
+    SetWindowTextA(lblVersion, AboutContent::VersionLine().c_str());
+    SetWindowTextA(lblTitle, std::string(AboutContent::kApplicationTitle).c_str());
 }
 
 LRESULT CALLBACK frmAbout::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -374,7 +365,7 @@ void frmAbout::cmdOK_Click()
 
 void frmAbout::lblLink_Click(int index)
 {
-    OpenTag(kLinkTargets[static_cast<std::size_t>(index)]);
+    OpenTag(AboutContent::kLinks[static_cast<std::size_t>(index)].address);
 }
 
 void frmAbout::lblLink_MouseDown(int index, int)
@@ -391,19 +382,16 @@ void frmAbout::lblLink_MouseUp(int index, int)
 
 void frmAbout::picIcon_Click()
 {
-    // The icon's tag is the character's home page, as lblLink(0)'s.
-    OpenTag(kLinkTargets[0]);
+    OpenTag(AboutContent::kIconAddress);
 }
 
 void frmAbout::picHidden_Click()
 {
-    if (extra == HiddenExtra::Concealed) {
-        ShowWindow(btnHidden, SW_SHOW);
-        extra = HiddenExtra::ButtonShown;
+    extra.Click();
+    ShowWindow(btnHidden, extra.ButtonVisible() ? SW_SHOW : SW_HIDE);
+    if (!extra.JokeVisible())
         return;
-    }
     // The joke covers part of the title area, so it goes on top.
-    extra = HiddenExtra::Revealed;
     ShowWindow(lblZibble, SW_SHOW);
     ShowWindow(picZibble, SW_SHOW);
     SetWindowPos(lblZibble, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -412,10 +400,13 @@ void frmAbout::picHidden_Click()
 
 void frmAbout::btnHidden_Click()
 {
-    MessageBoxA(hwnd, "HOORAY", kApplicationTitle, MB_OK);
+    const std::string text(AboutContent::kHooray);
+    const std::string title(AboutContent::kApplicationTitle);
+    MessageBoxA(hwnd, text.c_str(), title.c_str(), MB_OK);
 }
 
-void frmAbout::OpenTag(const char* tag)
+void frmAbout::OpenTag(std::string_view tag)
 {
-    ShellExecuteA(GetDesktopWindow(), "Open", tag, nullptr, nullptr, SW_SHOWNORMAL);
+    const std::string address(tag);
+    ShellExecuteA(GetDesktopWindow(), "Open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/HiddenExtra.h"
+
 #include <windows.h>
 
 #include <array>
-#include <string>
+#include <string_view>
 
 class PetArt;
 
@@ -17,20 +19,10 @@ public:
     // ticking meanwhile.
     static void ShowModal(HINSTANCE instance, HWND owner, const PetArt& art, int scale);
 
-    // The addresses the links hand to the shell, exactly as written.
-    static constexpr std::array<const char*, 4> kLinkTargets{
-        "https://nibbet.example/",
-        "https://quibblon.example/",
-        "mailto:nibbet@nibbet.example",
-        "mailto:author@quibblon.example",
-    };
-
     frmAbout(const frmAbout&) = delete;
     frmAbout& operator=(const frmAbout&) = delete;
 
 private:
-    enum class HiddenExtra { Concealed, ButtonShown, Revealed };
-
     frmAbout(HINSTANCE instance, const PetArt& art, int scale);
     ~frmAbout();
 
@@ -44,9 +36,9 @@ private:
     bool Create(HWND owner);
     void RunModal(HWND owner);
     void BuildControls();
-    HWND MakeControl(const wchar_t* kind, const char* text, DWORD style, int x, int y, int width, int height, int id,
-                     HFONT font);
-    void AddTip(HWND control, const char* tip);
+    HWND MakeControl(const wchar_t* kind, std::string_view text, DWORD style, int x, int y, int width, int height,
+                     int id, HFONT font);
+    void AddTip(HWND control, std::string_view tip);
     void PaintRule();
     HBRUSH ControlColours(HDC dc, HWND control);
 
@@ -59,7 +51,7 @@ private:
     void picIcon_Click();
     void picHidden_Click();
     void btnHidden_Click();
-    static void OpenTag(const char* tag);
+    static void OpenTag(std::string_view tag);
 
     HINSTANCE instance = nullptr;
     const PetArt& art;
@@ -67,7 +59,7 @@ private:
     HWND hwnd = nullptr;
     HWND toolTips = nullptr;
     bool open = true;
-    HiddenExtra extra = HiddenExtra::Concealed;
+    HiddenExtra extra;
 
     HWND picIcon = nullptr;
     HWND lblTitle = nullptr;

@@ -4,10 +4,11 @@
 #include "ClickSound.h"
 #include "DibBlit.h"
 #include "EllipticRegion.h"
-#include "PetInk.h"
-#include "PetLayout.h"
 #include "Rects.h"
 #include "frmAbout.h"
+
+#include "core/PetColours.h"
+#include "core/WindowLayout.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -61,15 +62,15 @@ frmMain::frmMain(HINSTANCE programInstance, int pixelScale)
     , scale(pixelScale)
     , art(programInstance)
     , frame(art.Surface(Picture::Face))
-    , stageSurface(PetLayout::kStage.width, PetLayout::kStage.height, gdi::PixelFormat::Colour, PetInk::kStage)
-    , bubbleSurface(PetLayout::kBubble.width, PetLayout::kBubble.height, gdi::PixelFormat::Colour, PetInk::kStage)
+    , stageSurface(WindowLayout::kStage.width, WindowLayout::kStage.height, gdi::PixelFormat::Colour, PetColours::kStage)
+    , bubbleSurface(WindowLayout::kBubble.width, WindowLayout::kBubble.height, gdi::PixelFormat::Colour, PetColours::kStage)
     , scene(stageSurface)
     , petSim(*this, random)
     , trayGuard({[this] { RaiseAndFocus(); }, [this] { PopupMenu(); }})
 {
     stageDc = drawingLayer.CreateDcForSurface(stageSurface);
     bubbleDc = drawingLayer.CreateDcForSurface(bubbleSurface);
-    drawingLayer.SetPenColor(bubbleDc, PetInk::kInk);
+    drawingLayer.SetPenColor(bubbleDc, PetColours::kInk);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         // The raster layer only reads these pictures: its device contexts never draw into them.
         auto& surface = const_cast<gdi::Surface&>(art.Surface(kHolderPictures[i]));
@@ -77,8 +78,8 @@ frmMain::frmMain(HINSTANCE programInstance, int pixelScale)
     }
     auto& overlay = const_cast<gdi::Surface&>(art.Surface(Picture::Scratch));
     scratch = {&overlay, drawingLayer.CreateDcForSurface(overlay)};
-    timers[0].period = PetLayout::kTimer1Period;
-    timers[1].period = PetLayout::kTimer2Period;
+    timers[0].period = WindowLayout::kTimer1Period;
+    timers[1].period = WindowLayout::kTimer2Period;
     BuildStage();
 }
 
@@ -127,47 +128,47 @@ bool frmMain::Create()
 void frmMain::BuildStage()
 {
     // Labels lie beneath every picture on the stage.
-    lblBIF = scene.Make<SceneWord>(PetLayout::kBifSize.width, PetLayout::kBifSize.height);
-    Place(lblBIF, PetLayout::kBif.x, PetLayout::kBif.y);
-    controlX[static_cast<std::size_t>(Control::Bif)] = static_cast<float>(PetLayout::kBif.x);
+    lblBIF = scene.Make<SceneWord>(WindowLayout::kBifSize.width, WindowLayout::kBifSize.height);
+    Place(lblBIF, WindowLayout::kBif.x, WindowLayout::kBif.y);
+    controlX[static_cast<std::size_t>(Control::Bif)] = static_cast<float>(WindowLayout::kBif.x);
     scene.SetShown(*lblBIF, false);
 
     picNibbet = scene.Make<ScenePicture>(art.Surface(Picture::NibbetRight));
-    Place(picNibbet, PetLayout::kNibbet.x, PetLayout::kNibbet.y);
-    controlX[static_cast<std::size_t>(Control::Nibbet)] = static_cast<float>(PetLayout::kNibbet.x);
-    nibbetY = static_cast<float>(PetLayout::kNibbet.y);
+    Place(picNibbet, WindowLayout::kNibbet.x, WindowLayout::kNibbet.y);
+    controlX[static_cast<std::size_t>(Control::Nibbet)] = static_cast<float>(WindowLayout::kNibbet.x);
+    nibbetY = static_cast<float>(WindowLayout::kNibbet.y);
 
     picGlove = scene.Make<ScenePicture>(art.Surface(Picture::Glove));
-    Place(picGlove, PetLayout::kGlove.x, PetLayout::kGlove.y);
-    controlX[static_cast<std::size_t>(Control::Glove)] = static_cast<float>(PetLayout::kGlove.x);
+    Place(picGlove, WindowLayout::kGlove.x, WindowLayout::kGlove.y);
+    controlX[static_cast<std::size_t>(Control::Glove)] = static_cast<float>(WindowLayout::kGlove.x);
     scene.SetShown(*picGlove, false);
 
     picCandy = scene.Make<ScenePicture>(art.Surface(Picture::Candy));
-    Place(picCandy, PetLayout::kCandy.x, PetLayout::kCandy.y);
-    controlX[static_cast<std::size_t>(Control::Candy)] = static_cast<float>(PetLayout::kCandy.x);
+    Place(picCandy, WindowLayout::kCandy.x, WindowLayout::kCandy.y);
+    controlX[static_cast<std::size_t>(Control::Candy)] = static_cast<float>(WindowLayout::kCandy.x);
     scene.SetShown(*picCandy, false);
 
     auto* poopTemplate = scene.Make<ScenePicture>(art.Surface(Picture::Poop));
-    Place(poopTemplate, PetLayout::kPoopTemplate.x, PetLayout::kPoopTemplate.y);
+    Place(poopTemplate, WindowLayout::kPoopTemplate.x, WindowLayout::kPoopTemplate.y);
     scene.SetShown(*poopTemplate, false);
     picPoop.push_back(poopTemplate);
-    poopPlace.push_back({static_cast<float>(PetLayout::kPoopTemplate.x), static_cast<float>(PetLayout::kPoopTemplate.y)});
+    poopPlace.push_back({static_cast<float>(WindowLayout::kPoopTemplate.x), static_cast<float>(WindowLayout::kPoopTemplate.y)});
 
     picBubble = scene.Make<SceneBubble>(bubbleSurface);
-    Place(picBubble, PetLayout::kBubble.x, PetLayout::kBubble.y);
-    controlX[static_cast<std::size_t>(Control::Bubble)] = static_cast<float>(PetLayout::kBubble.x);
-    scene.MoveSpeak(*picBubble, PetLayout::kSpeak.x, PetLayout::kSpeak.y);
+    Place(picBubble, WindowLayout::kBubble.x, WindowLayout::kBubble.y);
+    controlX[static_cast<std::size_t>(Control::Bubble)] = static_cast<float>(WindowLayout::kBubble.x);
+    scene.MoveSpeak(*picBubble, WindowLayout::kSpeak.x, WindowLayout::kSpeak.y);
     scene.SetShown(*picBubble, false);
 
     scene.MarkAllDirty();
-    scene.Compose(frame, PetLayout::kStage.x, PetLayout::kStage.y, scene.TakeDirty());
+    scene.Compose(frame, WindowLayout::kStage.x, WindowLayout::kStage.y, scene.TakeDirty());
 }
 
 void frmMain::BuildButtons()
 {
     for (std::size_t i = 0; i < picBtn.size(); ++i) {
         const int index = static_cast<int>(i);
-        const PetLayout::Box& place = PetLayout::kCareButtons[i];
+        const WindowLayout::Rect& place = WindowLayout::kCareButtons[i];
         picBtn[i] = std::make_unique<PictureButton>(
             hwnd, place.x, place.y, scale, art.Surface(Picture::ButtonUp),
             PictureButton::Handlers{[this, index](int button) { picBtn_MouseDown(index, button); },
@@ -176,7 +177,7 @@ void frmMain::BuildButtons()
     }
     for (std::size_t i = 0; i < picBtnReset.size(); ++i) {
         const int index = static_cast<int>(i);
-        const PetLayout::Box& place = PetLayout::kSmallButtons[i];
+        const WindowLayout::Rect& place = WindowLayout::kSmallButtons[i];
         picBtnReset[i] = std::make_unique<PictureButton>(
             hwnd, place.x, place.y, scale, art.Surface(Picture::SmallUp),
             PictureButton::Handlers{[this, index](int button) { picBtnReset_MouseDown(index, button); },
@@ -201,9 +202,9 @@ void frmMain::BuildToolTips()
         SendMessageA(toolTips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
     };
     for (std::size_t i = 0; i < picBtn.size(); ++i)
-        add(picBtn[i]->Handle(), PetLayout::kCareButtonTips[i]);
+        add(picBtn[i]->Handle(), WindowLayout::kCareButtonTips[i]);
     for (std::size_t i = 0; i < picBtnReset.size(); ++i)
-        add(picBtnReset[i]->Handle(), PetLayout::kSmallButtonTips[i]);
+        add(picBtnReset[i]->Handle(), WindowLayout::kSmallButtonTips[i]);
 }
 
 void frmMain::BuildMenu()
@@ -347,7 +348,7 @@ void frmMain::Form_Paint()
 
 bool frmMain::InStage(POINT at) const
 {
-    const PetLayout::Box& stage = PetLayout::kStage;
+    const WindowLayout::Rect& stage = WindowLayout::kStage;
     return at.x >= stage.x * scale && at.x < (stage.x + stage.width) * scale && at.y >= stage.y * scale
         && at.y < (stage.y + stage.height) * scale;
 }
@@ -513,7 +514,7 @@ void frmMain::Present()
     const gdi::Rect area = scene.TakeDirty();
     if (Rects::IsEmpty(area) || hwnd == nullptr)
         return;
-    const PetLayout::Box& stage = PetLayout::kStage;
+    const WindowLayout::Rect& stage = WindowLayout::kStage;
     scene.Compose(frame, stage.x, stage.y, area);
     HDC dc = GetDC(hwnd);
     DibBlit::Show(dc, frame, 0, 0, Rects::Moved(area, stage.x, stage.y), scale);
@@ -640,7 +641,7 @@ float frmMain::StageWidth() const
 
 void frmMain::ClearStage()
 {
-    stageSurface.Fill(PetInk::kStage);
+    stageSurface.Fill(PetColours::kStage);
     scene.DrawingChanged();
 }
 
@@ -668,7 +669,7 @@ void frmMain::RefreshStage()
 
 void frmMain::ClearBubble()
 {
-    bubbleSurface.Fill(PetInk::kStage);
+    bubbleSurface.Fill(PetColours::kStage);
     scene.BubbleDrawingChanged(*picBubble);
 }
 
@@ -821,7 +822,7 @@ void frmMain::SetTimerPeriod(Clock clock, std::int32_t ms)
 float frmMain::TwipsPerPixelX() const
 {
     // The window lays itself out in the pet's pixels at 15 twips each and grows them by whole steps.
-    return static_cast<float>(PetLayout::kTwipsPerPixel);
+    return static_cast<float>(WindowLayout::kTwipsPerPixel);
 }
 
 void frmMain::PlayClick()

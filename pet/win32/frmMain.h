@@ -4,8 +4,8 @@
 #include "PictureButton.h"
 #include "StageScene.h"
 #include "TrayIcon.h"
-#include "TrayNotifications.h"
 
+#include "core/TrayGuard.h"
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
 #include "sim/ClockRandomSource.h"
@@ -174,6 +174,6 @@ private:
     sim::ClockRandomSource random;
     sim::PetSim petSim;
     TrayIcon trayIcon;
-    TrayNotifications trayGuard;
+    TrayGuard trayGuard;
     bool unloaded = false;
 };

@@ -66,6 +66,17 @@ int main()
         CHECK(ClickSoundLookup::Candidates({scratch.root / "missing", odd}).empty());
     });
 
+#ifdef _WIN32
+    // Windows names files in UTF-16, so no name is in a byte encoding of its own; a name outside
+    // ASCII is what could be lost in a conversion to the program's code page.
+    CoreCheck::Case("a folder whose name is not ASCII finds its click", [] {
+        Scratch scratch;
+        const fs::path accented = scratch.root / fs::path(L"caf\u00E9 cr\u00E8me \u0436");
+        fs::create_directories(accented);
+        const fs::path file = WriteClick(accented);
+        CHECK(ClickSoundLookup::Candidates({accented}) == std::vector<fs::path>{file});
+    });
+#else
     // Older disks name folders in Latin-1: the bytes are the file system's and nothing decodes them.
     CoreCheck::Case("a folder whose name is not UTF-8 finds its click", [] {
         Scratch scratch;
@@ -73,6 +84,7 @@ int main()
         const fs::path file = WriteClick(latin1);
         CHECK(ClickSoundLookup::Candidates({latin1}) == std::vector<fs::path>{file});
     });
+#endif
 
     CoreCheck::Case("the first playable file is heard, else the default sound, else the bell", [] {
         struct Row {

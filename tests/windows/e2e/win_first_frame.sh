@@ -66,10 +66,11 @@ stage_of() {
 }
 stage_of "$win_temp/wine.png" "$win_temp/wine-stage.png"
 stage_of "$win_temp/linux.png" "$win_temp/linux-stage.png"
-# pet_left STAGE: the leftmost column that is not the stage colour.
+# pet_left STAGE: the leftmost column that is not the stage colour. (Every line is read: a reader
+# that stops early would end the pipeline's writers with SIGPIPE, and pipefail fails the test.)
 pet_left() {
   convert "$1" -depth 8 txt:- | grep -v '^#' | grep -v "($stage_colour)\|(106,106,98," |
-    sed -E 's/^([0-9]+),.*/\1/' | sort -n | head -n 1
+    sed -E 's/^([0-9]+),.*/\1/' | sort -n | sed -n 1p
 }
 wine_left=$(pet_left "$win_temp/wine-stage.png")
 linux_left=$(pet_left "$win_temp/linux-stage.png")

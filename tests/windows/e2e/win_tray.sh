@@ -23,7 +23,7 @@ below_cover() { ! above_cover; }
 # Covered by another window, then raised from the tray.
 start_background xmessage -name cover -geometry 400x400+$((X - 100))+$((Y - 100)) cover
 wait_for 10 xdotool search --onlyvisible --name '^cover$'
-cover=$(xdotool search --onlyvisible --name '^cover$' | head -n 1)
+cover=$(xdotool search --onlyvisible --name '^cover$' | sed -n 1p)
 xdotool windowactivate --sync "$cover" 2>/dev/null || true
 wait_for 5 below_cover
 click_tray_icon 1 2

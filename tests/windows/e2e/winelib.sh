@@ -169,7 +169,7 @@ close_menu() {
 # tray_icon: prints the id of the pet's icon inside trayer's panel (wine's explorer holds it).
 tray_icon() {
   xwininfo -root -tree | grep -A 40 '"panel": ("panel" "trayer")' |
-    sed -n 's/^ *\(0x[0-9a-f]*\) .*("explorer.exe" "explorer.exe").*/\1/p' | head -n 1 | grep .
+    sed -n 's/^ *\(0x[0-9a-f]*\) .*("explorer.exe" "explorer.exe").*/\1/p' | sed -n 1p | grep .
 }
 
 tray_icon_gone() {

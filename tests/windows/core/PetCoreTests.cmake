@@ -1,0 +1,10 @@
+# The tests of the pet's skin core (tests/pet/core) that link the core alone: the Windows build
+# makes each a program of its own, and the Linux build's ctest runs those under wine.
+set(PET_CORE_TESTS
+  tst_aboutbox
+  tst_clicksoundlookup
+  tst_dibfile
+  tst_savedsettingtext
+  tst_speechfont
+  tst_windowlayout
+)
