@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The about box, opened from the menu: its caption; Enter and Esc close it; each of the four links
+# and the icon hand their address to the shell (wine's winebrowser, whose browser and mailer are a
+# recorder here); the patch on the icon shows YES, then the picture and the joke, and opens
+# nothing; YES answers HOORAY in a message box titled QUIBBLON. pet_probe.exe reads the texts.
+#
+# Places in the box come from xwininfo: xdotool's getwindowgeometry adds the window manager's frame
+# to the place of a framed window a second time, so its clicks landed a title bar's height too low.
+. "$(dirname "$0")/winelib.sh" "$1" "$2"
+probe=${3:?usage: $0 BUILD_DIR QUIBBLON.exe PET_PROBE}
+[ -f "$probe" ] || fail "the probe $probe is missing"
+start_display wm tray
+fresh_prefix
+
+# The shell's handler of web and mail addresses runs the first program of these lists.
+opened=$win_temp/opened
+touch "$opened"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\n' "$opened" > "$win_temp/recorder"
+chmod +x "$win_temp/recorder"
+for list in Browsers Mailers; do
+  wine reg add 'HKCU\Software\Wine\WineBrowser' /v "$list" /t REG_SZ /d "$win_temp/recorder" /f >/dev/null 2>&1
+done
+
+start_pet
+about_window() { xdotool search --onlyvisible --name '^About QUIBBLON$' 2>/dev/null | sed -n 1p | grep .; }
+about_gone() { ! about_window; }
+open_about() {
+  click_window 70 25 3
+  wait_for 10 menu_open
+  choose_menu_item 2
+  wait_for 10 about_window
+  about=$(about_window)
+  BOX_X=$(xwininfo -id "$about" | sed -n 's/.*Absolute upper-left X: *//p')
+  BOX_Y=$(xwininfo -id "$about" | sed -n 's/.*Absolute upper-left Y: *//p')
+}
+# click_box X Y: clicks at (X, Y) of the box's inside.
+click_box() { xdotool mousemove $((BOX_X + $1)) $((BOX_Y + $2)) click 1; }
+texts() { wine "$probe" texts "$1" 2>/dev/null | tr -d '\r'; }
+shows() { texts "$1" | grep -qx "$2"; }
+hides() { ! shows "$@"; }
+opened_count_is() { [ "$(wc -l < "$opened")" = "$1" ]; }
+
+for key in Return Escape; do
+  open_about
+  shows "About QUIBBLON" "Version 1.4.3" || fail "the box does not show its version line"
+  xdotool key "$key"
+  wait_for 5 about_gone
+done
+
+# The links and the icon, each clicked in its middle; the address each hands to the shell.
+open_about
+clicks=(
+  "89 114 https://nibbet.example/"
+  "75 142 https://quibblon.example/"
+  "225 114 mailto:nibbet@nibbet.example"
+  "250 142 mailto:author@quibblon.example"
+  "22 22 https://nibbet.example/"
+)
+count=0
+for click in "${clicks[@]}"; do
+  read -r x y address <<<"$click"
+  click_box "$x" "$y"
+  count=$((count + 1))
+  wait_for 10 opened_count_is "$count"
+  [ "$(sed -n "${count}p" "$opened")" = "$address" ] || fail "the click at $x,$y opened $(sed -n "${count}p" "$opened"), not $address"
+done
+
+# The patch: 6 x 8 pixels at (10, 13) inside the icon's sunken border.
+hides "About QUIBBLON" YES || fail "YES shows before the patch is clicked"
+click_box 31 35
+wait_for 5 shows "About QUIBBLON" YES
+hides "About QUIBBLON" "ONE TURPENTINE FOR THE MAN COMING RIGHT UP!" || fail "the joke came with the first click"
+click_box 31 35
+wait_for 5 shows "About QUIBBLON" "ONE TURPENTINE FOR THE MAN COMING RIGHT UP!"
+zibble_orange() { [ "$(pixel_at $((BOX_X + 340)) $((BOX_Y + 70)))" = 255,132,66 ]; }
+wait_for 5 zibble_orange
+
+# YES answers HOORAY, titled with the program's name.
+click_box 327 219
+wait_for 10 shows QUIBBLON HOORAY
+opened_count_is "$count" || fail "the patch opened an address"
+echo "PASS: the about box closes on Enter and Esc, opens its five addresses, keeps its secret and says HOORAY"
