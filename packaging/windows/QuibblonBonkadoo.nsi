@@ -1,0 +1,136 @@
+; The Windows installer of Quibblon and Bonkadoo: one 64-bit program that installs both for the
+; current user, with no administrator rights, into the user's own programs folder (changeable).
+; Built by the cross build (CMakeLists.txt here), which hands it its inputs:
+;   makensis -DINPUTS=<build>/packaging/windows/installer-inputs.nsh QuibblonBonkadoo.nsi
+; The inputs file names the staged files (STAGE), the icon (ICON), VERSION and OUTFILE; a -D on
+; the command line comes first, so a test can make an older build from the same script.
+; Silent with /S; /D=<folder> picks the folder, /STARTATSIGNIN starts the pet at sign-in.
+
+Unicode true
+Target amd64-unicode
+!include "${INPUTS}"
+
+!define PRODUCT "Quibblon and Bonkadoo"
+!define PUBLISHER "The Quibblon team"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\QuibblonBonkadoo"
+!define RUN_AT_SIGN_IN_LINK "$SMSTARTUP\Quibblon.lnk"
+
+!include "MUI2.nsh"
+!include "FileFunc.nsh"
+!include "LogicLib.nsh"
+!include "Sections.nsh"
+!include "x64.nsh"
+
+Name "${PRODUCT}"
+OutFile "${OUTFILE}"
+RequestExecutionLevel user
+InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
+; Installing again goes where the last install went.
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+SetCompressor /SOLID lzma
+ManifestDPIAware true
+BrandingText "${PRODUCT} ${VERSION}"
+
+VIProductVersion "${VERSION}.0"
+VIFileVersion "${VERSION}.0"
+VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} setup"
+VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}, MIT License"
+VIAddVersionKey /LANG=1033 "OriginalFilename" "${OUTFILE_NAME}"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_COMPONENTSPAGE_NODESC
+!define MUI_FINISHPAGE_RUN "$INSTDIR\QUIBBLON.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Start Quibblon"
+!define MUI_FINISHPAGE_RUN_NOTCHECKED
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+Section "Quibblon and Bonkadoo" SecPrograms
+  SectionIn RO
+  ; The working folder of every shortcut made below: the pet finds its click in the current folder.
+  SetOutPath "$INSTDIR"
+  File "${STAGE}\QUIBBLON.exe"
+  File "${STAGE}\click.wav"
+  File "${STAGE}\Bonkadoo.exe"
+  File "${STAGE}\LICENSE.txt"
+  WriteUninstaller "$INSTDIR\Uninstall.exe"
+  CreateShortcut "$SMPROGRAMS\Quibblon.lnk" "$INSTDIR\QUIBBLON.exe" "" "$INSTDIR\QUIBBLON.exe" 0 \
+    SW_SHOWNORMAL "" "Nibbet the penguin, a desktop pet"
+  CreateShortcut "$SMPROGRAMS\Bonkadoo.lnk" "$INSTDIR\Bonkadoo.exe" "" "$INSTDIR\Bonkadoo.exe" 0 \
+    SW_SHOWNORMAL "" "A twenty-second target game"
+  Call WriteUninstallEntry
+SectionEnd
+
+; Off unless chosen; an install over one where it was chosen keeps it (see .onInit).
+Section /o "Start Quibblon when I sign in" SecStartAtSignIn
+  SetOutPath "$INSTDIR"
+  CreateShortcut "${RUN_AT_SIGN_IN_LINK}" "$INSTDIR\QUIBBLON.exe" "" "$INSTDIR\QUIBBLON.exe" 0
+SectionEnd
+
+Section "-StopAtSignInUnlessChosen"
+  ${IfNot} ${SectionIsSelected} ${SecStartAtSignIn}
+    Delete "${RUN_AT_SIGN_IN_LINK}"
+  ${EndIf}
+SectionEnd
+
+Function .onInit
+  ${IfNot} ${RunningX64}
+    MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} needs a 64-bit Windows." /SD IDOK
+    Abort
+  ${EndIf}
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/STARTATSIGNIN" $1
+  ${IfNot} ${Errors}
+    !insertmacro SelectSection ${SecStartAtSignIn}
+  ${EndIf}
+  ${If} ${FileExists} "${RUN_AT_SIGN_IN_LINK}"
+    !insertmacro SelectSection ${SecStartAtSignIn}
+  ${EndIf}
+FunctionEnd
+
+; The entry in the system's list of installed programs, for the current user.
+Function WriteUninstallEntry
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\QUIBBLON.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "URLInfoAbout" "https://quibblon.example/"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
+FunctionEnd
+
+; Every file and shortcut the install brought, and nothing else: the pet's saved setting
+; (HKCU\Software\QUIBBLON) stays with the user, and a folder that holds files of the user's own
+; stays too.
+Section "Uninstall"
+  Delete "$SMPROGRAMS\Quibblon.lnk"
+  Delete "$SMPROGRAMS\Bonkadoo.lnk"
+  Delete "${RUN_AT_SIGN_IN_LINK}"
+  Delete "$INSTDIR\QUIBBLON.exe"
+  Delete "$INSTDIR\click.wav"
+  Delete "$INSTDIR\Bonkadoo.exe"
+  Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\Uninstall.exe"
+  RMDir "$INSTDIR"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd
