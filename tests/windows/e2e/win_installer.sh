@@ -108,7 +108,8 @@ click_window 48 144
 # wine's trace doubles every backslash.
 traced_click=$(printf '%s' "$folder\\click.wav" | sed 's/\\/\\\\/g')
 click_opened() {
-  grep -a 'MMIO_Open' "$log" | grep -qF "$traced_click"
+  # Counting reads the whole trace: a reader that stops early would fail the pipeline.
+  grep -a 'MMIO_Open' "$log" | grep -cF "$traced_click" >/dev/null
 }
 wait_for 10 click_opened
 "$send_close_request" "$pet_id"

@@ -30,7 +30,8 @@ eval "$(xdotool getwindowgeometry --shell "$pet_id")"
 click_window 48 144
 traced_click="C:\\\\Games\\\\$folder\\\\click.wav"
 click_opened() {
-  grep -a 'MMIO_Open' "$log" | grep -qF "$traced_click"
+  # Counting reads the whole trace: a reader that stops early would fail the pipeline.
+  grep -a 'MMIO_Open' "$log" | grep -cF "$traced_click" >/dev/null
 }
 wait_for 10 click_opened
 "$send_close_request" "$pet_id"

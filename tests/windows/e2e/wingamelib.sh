@@ -43,10 +43,10 @@ describe_state() {
 
 # game_window: prints the id of the game's X window, the client area at its fixed size.
 game_window() {
-  local id
+  local id info
   for id in $(xdotool search --onlyvisible --name '^Bonkadoo$' 2>/dev/null); do
-    if xwininfo -id "$id" | grep -q "Width: $client_width\$" &&
-      xwininfo -id "$id" | grep -q "Height: $client_height\$"; then
+    info=$(xwininfo -id "$id" 2>/dev/null) || continue
+    if grep -q "Width: $client_width\$" <<<"$info" && grep -q "Height: $client_height\$" <<<"$info"; then
       echo "$id"
       return 0
     fi
