@@ -1,11 +1,7 @@
-// Looks at QUIBBLON.exe from outside and plays the desktop's part where the wine tests need one: a
-// Win32 console program run in the same wine prefix.
-//   pet_probe texts TITLE        prints the texts of the controls of the visible window titled TITLE
-//                                that is not the pet window (a message box, the about box), one a line
-//   pet_probe taskbar-created    tells every top-level window that the shell has started again, as
-//                                Explorer does after a restart
-//   pet_probe end-session        asks the pet window whether the session may end, then ends it, as
-//                                Windows does at sign-out
+// Looks at QUIBBLON.exe's dialogs from outside, as the wine tests need it: a Win32 console program
+// run in the same wine prefix.
+//   pet_probe texts TITLE   prints the texts of the shown controls of the visible window titled
+//                           TITLE that is not the pet window (a message box, the about box), one a line
 // Exits with 2 when there is no such window.
 #include <windows.h>
 
@@ -61,37 +57,12 @@ int Texts(const wchar_t* title)
     return 0;
 }
 
-int TaskbarCreated()
-{
-    const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(HWND_BROADCAST, message, 0, 0, SMTO_ABORTIFHUNG, 5000, &result);
-    return 0;
-}
-
-int EndSession()
-{
-    HWND pet = FindWindowW(L"QUIBBLONfrmMain", nullptr);
-    if (pet == nullptr)
-        return 2;
-    DWORD_PTR mayEnd = 0;
-    SendMessageTimeoutW(pet, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &mayEnd);
-    std::printf("WM_QUERYENDSESSION=%d\n", static_cast<int>(mayEnd));
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(pet, WM_ENDSESSION, mayEnd != 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &ignored);
-    return 0;
-}
-
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     if (argc == 3 && std::wcscmp(argv[1], L"texts") == 0)
         return Texts(argv[2]);
-    if (argc == 2 && std::wcscmp(argv[1], L"taskbar-created") == 0)
-        return TaskbarCreated();
-    if (argc == 2 && std::wcscmp(argv[1], L"end-session") == 0)
-        return EndSession();
-    std::fprintf(stderr, "usage: pet_probe texts TITLE | taskbar-created | end-session\n");
+    std::fprintf(stderr, "usage: pet_probe texts TITLE\n");
     return 1;
 }
