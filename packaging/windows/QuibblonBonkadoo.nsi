@@ -19,7 +19,6 @@ Target amd64-unicode
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
 !include "Sections.nsh"
-!include "x64.nsh"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -87,10 +86,6 @@ Section "-StopAtSignInUnlessChosen"
 SectionEnd
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} needs a 64-bit Windows." /SD IDOK
-    Abort
-  ${EndIf}
   ${GetParameters} $0
   ClearErrors
   ${GetOptions} $0 "/STARTATSIGNIN" $1

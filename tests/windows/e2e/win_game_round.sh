@@ -12,6 +12,7 @@ start_game
 state_is Label1 0 Label4 0 Label6 0 Label5 Label5 shown "" Command1 enabled Command2 enabled focus Command3 ||
   fail "the game does not open idle with Command3 focused: $(describe_state)"
 
+wait_for 10 game_focused
 # The keys, pressed one after the other from the opening: the focus they leave and the score.
 keys=(
   "space Command3 5"

@@ -71,6 +71,11 @@ start_game() {
   CY=$(xwininfo -id "$game_id" | sed -n 's/.*Absolute upper-left Y: *//p')
 }
 
+# game_focused: the window manager has given the game window the keyboard.
+game_focused() {
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$(printf '%d' "$game_id")" ]
+}
+
 # click_client X Y: a left click at (X, Y) of the client area.
 click_client() {
   xdotool mousemove $((CX + $1)) $((CY + $2)) click 1
