@@ -24,9 +24,19 @@ done
 start_pet
 about_window() { xdotool search --onlyvisible --name '^About QUIBBLON$' 2>/dev/null | sed -n 1p | grep .; }
 about_gone() { ! about_window; }
-open_about() {
+# right_click_opens_menu: a right click on the body, then a short wait for the menu. Right after a
+# box closes, wine may still be handing the focus back, and a click then is lost: the caller tries
+# again, never more than three times.
+right_click_opens_menu() {
   click_window 70 25 3
-  wait_for 10 menu_open
+  local deadline=$((SECONDS + 3))
+  until menu_open; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+open_about() {
+  right_click_opens_menu || right_click_opens_menu || right_click_opens_menu || fail "no menu after three right clicks"
   choose_menu_item 2
   wait_for 10 about_window
   about=$(about_window)
