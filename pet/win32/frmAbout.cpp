@@ -2,6 +2,7 @@
 
 #include "DibPixels.h"
 #include "PetArt.h"
+#include "TitledMessageBox.h"
 
 #include "core/AboutContent.h"
 
@@ -400,9 +401,8 @@ void frmAbout::picHidden_Click()
 
 void frmAbout::btnHidden_Click()
 {
-    const std::string text(AboutContent::kHooray);
-    const std::string title(AboutContent::kApplicationTitle);
-    MessageBoxA(hwnd, text.c_str(), title.c_str(), MB_OK);
+    TitledMessageBox::Show(hwnd, std::string(AboutContent::kHooray), std::string(AboutContent::kApplicationTitle),
+                           scale);
 }
 
 void frmAbout::OpenTag(std::string_view tag)

@@ -50,8 +50,23 @@ shows() { texts "$1" | grep -qx "$2"; }
 hides() { ! shows "$@"; }
 opened_count_is() { [ "$(wc -l < "$opened")" = "$1" ]; }
 
+# A fixed dialog: wine tells the window manager so in the X window's hints, which openbox reads:
+# moved and closed only (the Motif functions, no minimise or maximise box among the decorations),
+# not resizable (its least and largest sizes are its size), so never maximised either. Openbox
+# offers minimising to every window of a dialog's type whatever the hints say.
+fixed_dialog() {
+  local hints
+  hints=$(xprop -id "$about" _MOTIF_WM_HINTS | sed -n 's/.* = //p')
+  IFS=', ' read -r flags functions decorations _ <<<"$hints"
+  [ $((functions)) = $((0x4 | 0x20)) ] || fail "the box's Motif functions are $functions, not move and close"
+  [ $((decorations & (0x20 | 0x40))) = 0 ] || fail "the box asks for a minimise or maximise box ($decorations)"
+  xprop -id "$about" WM_NORMAL_HINTS | grep -q "minimum size: 382 by 237" || fail "the box can be made smaller"
+  xprop -id "$about" WM_NORMAL_HINTS | grep -q "maximum size: 382 by 237" || fail "the box can be made larger"
+  ! xprop -id "$about" _NET_WM_ALLOWED_ACTIONS | grep -q "RESIZE\|MAXIMIZE" || fail "openbox lets the box be resized or maximised"
+}
 for key in Return Escape; do
   open_about
+  [ "$key" = Return ] && fixed_dialog
   shows "About QUIBBLON" "Version 1.4.3" || fail "the box does not show its version line"
   xdotool key "$key"
   wait_for 5 about_gone
@@ -88,5 +103,19 @@ wait_for 5 zibble_orange
 # YES answers HOORAY, titled with the program's name.
 click_box 327 219
 wait_for 10 shows QUIBBLON HOORAY
+# The box is wide enough for its title: the title in openbox's title font (sans bold 8 pt) between
+# three buttons of 32 pixels on each side. The system's box, sized to "HOORAY" alone, showed only
+# the title's first letters.
+hooray_box() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^QUIBBLON$' 2>/dev/null); do
+    [ "$id" != "$pet_id" ] && echo "$id" && return 0
+  done
+  return 1
+}
+title_width=$(convert -font "$(fc-match -f '%{file}' 'sans:bold')" -pointsize 8 -density 96 label:QUIBBLON -format '%w' info:)
+box_width=$(xwininfo -id "$(hooray_box)" | sed -n 's/.*Width: *//p')
+[ "$box_width" -ge $((title_width + 2 * 3 * 32)) ] ||
+  fail "the HOORAY box is $box_width pixels wide, too narrow for its title ($title_width pixels)"
 opened_count_is "$count" || fail "the patch opened an address"
 echo "PASS: the about box closes on Enter and Esc, opens its five addresses, keeps its secret and says HOORAY"
