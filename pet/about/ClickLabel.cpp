@@ -7,6 +7,13 @@ ClickLabel::ClickLabel(QWidget* parent)
 {
 }
 
+void ClickLabel::Press()
+{
+    emit MouseDown(Qt::LeftButton);
+    emit MouseUp(Qt::LeftButton);
+    emit Click();
+}
+
 void ClickLabel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)

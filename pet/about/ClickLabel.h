@@ -11,6 +11,9 @@ class ClickLabel : public QLabel
 public:
     explicit ClickLabel(QWidget* parent = nullptr);
 
+    // A whole primary click at once, as assistive technology presses: down, up, click.
+    void Press();
+
 signals:
     void MouseDown(Qt::MouseButton button);
     void MouseUp(Qt::MouseButton button);

@@ -1,9 +1,12 @@
 #include "frmAbout.h"
 
+#include "AboutAccessible.h"
 #include "ClickLabel.h"
+#include "LinkAccessible.h"
 #include "ReadableColour.h"
 #include "core/AboutContent.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontMetrics>
@@ -24,7 +27,7 @@ QString Text(std::string_view text)
 
 const QString applicationTitle = Text(AboutContent::kApplicationTitle);
 
-const char* const tagProperty = "Tag";
+const char* const tagProperty = LinkAccessible::kTagProperty;
 
 // The links' blue and, while pressed, red; where the colour scheme's background would swallow
 // them, the nearest shade that stays readable.
@@ -146,6 +149,7 @@ frmAbout::frmAbout(QWidget* owner)
     , pressedLinkColour(ReadableColour::Against(designedPressedLinkColour, palette().color(QPalette::Window)))
 {
     setObjectName(QStringLiteral("frmAbout"));
+    AboutAccessible::Install();
     setFixedSize(Twips(0, 0, 5730, 3555).size());
     setWindowIcon(QIcon(QStringLiteral(":/pet/quibblon.ico")));
 
@@ -178,6 +182,8 @@ void frmAbout::BuildIcon()
     picIcon->setPixmap(QPixmap(QStringLiteral(":/pet/quibblon.ico")));
     picIcon->setCursor(ClickCursor());
     picIcon->setProperty(tagProperty, Text(AboutContent::kIconAddress));
+    // The icon is a link to the character's home page, as the first link label is.
+    picIcon->setAccessibleName(applicationTitle + QStringLiteral(" icon"));
     connect(picIcon, &ClickLabel::Click, this, &frmAbout::picIcon_Click);
 
     // The patch is placed inside the icon's border, as a picture box places its children.
@@ -326,6 +332,7 @@ void frmAbout::picHidden_Click()
 {
     if (hiddenExtra.Click() == HiddenExtra::State::ButtonShown) {
         btnHidden->show();
+        ChildrenShown();
         return;
     }
     // The joke covers part of the title area, so it goes on top; the picture keeps its
@@ -334,6 +341,15 @@ void frmAbout::picHidden_Click()
     lblZibble->raise();
     picZibble->show();
     picZibble->raise();
+    ChildrenShown();
+}
+
+// The box's accessible children are the shown ones (see AboutAccessible): assistive technology
+// learns of the new ones with the box's list of children.
+void frmAbout::ChildrenShown()
+{
+    QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reorder);
 }
 
 void frmAbout::btnHidden_Click()

@@ -49,6 +49,7 @@ private:
     void btnHidden_Click();
 
     void OpenTag(const QWidget* holder);
+    void ChildrenShown();
 
     LinkOpener openLink;
     MessageShower showMessage;
