@@ -1,0 +1,32 @@
+#include "PetAccessibility.h"
+
+#include "RoundButton.h"
+#include "RoundButtonAccessible.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace {
+
+QAccessibleInterface* PetWindowFactory(const QString& className, QObject* object)
+{
+    if (object == nullptr || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("RoundButton"))
+        return new RoundButtonAccessible(static_cast<RoundButton*>(widget));
+    if (className == QLatin1String("frmMain") && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void PetAccessibility::Install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(PetWindowFactory);
+        return true;
+    }();
+    (void)installed;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class RoundButton;
+
+// A round button as assistive technology sees it: a push button named by its words ("Feed",
+// "Clean up poop": the tool tip in sentence case, unless an accessible name is set), whose press
+// action is a whole click, press feedback, sound and action alike.
+class RoundButtonAccessible : public QAccessibleWidget {
+public:
+    explicit RoundButtonAccessible(RoundButton* button);
+
+    // "CLEAN UP POOP" -> "Clean up poop".
+    static QString SentenceCase(const QString& words);
+
+    QString text(QAccessible::Text t) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    RoundButton* Button() const;
+};
