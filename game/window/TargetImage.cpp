@@ -1,5 +1,8 @@
 #include "TargetImage.h"
 
+#include "BoardAccessible.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,6 +10,17 @@ TargetImage::TargetImage(QPixmap picture, QWidget* parent)
     : QWidget(parent), picture(std::move(picture))
 {
     setFocusPolicy(Qt::NoFocus);
+    BoardAccessible::Install();
+}
+
+void TargetImage::setVisible(bool visible)
+{
+    const bool changes = isHidden() == visible;
+    QWidget::setVisible(visible);
+    if (changes && parentWidget() != nullptr) {
+        QAccessibleEvent reorder(parentWidget(), QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
+    }
 }
 
 void TargetImage::paintEvent(QPaintEvent*)

@@ -12,6 +12,11 @@ class TargetImage final : public QWidget {
 public:
     TargetImage(QPixmap picture, QWidget* parent);
 
+    // A hit as a click makes it; assistive technology's press.
+    void Hit() { emit clicked(); }
+    // Assistive technology learns of a target that shows or hides with the window's children.
+    void setVisible(bool visible) override;
+
 signals:
     void clicked();
 

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "FormLayout.h"
+#include "TargetNames.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -119,6 +120,9 @@ void frmMain::SetUpControls()
     Label3->setObjectName("Label3");
     PlaceLabel(Label3, FormLayout::label3, DefaultFont());
     ShowOnPanel(Label3);
+    // The captions name the numbers beneath them for assistive technology.
+    Label2->setBuddy(Label1);
+    Label3->setBuddy(Label4);
     Label4->setObjectName("Label4");
     PlaceLabel(Label4, FormLayout::label4, valueFont);
     ShowValueStyle(Label4);
@@ -135,6 +139,7 @@ void frmMain::SetUpTargets()
     for (int target = 1; target <= targetCount; ++target) {
         auto* image = new TargetImage(QPixmap(TargetPicturePath(target)), this);
         image->setObjectName(QString("Image%1").arg(target));
+        image->setAccessibleName(TargetNames::Describe(target));
         image->setGeometry(FormLayout::targets.at(static_cast<std::size_t>(target - 1)).ToPixels());
         images.at(static_cast<std::size_t>(target - 1)) = image;
     }

@@ -1,12 +1,17 @@
 #include "frmMain.h"
 
 #include "AlwaysOnTopSetting.h"
+#include "PetKeyboard.h"
+#include "RoundButton.h"
 #include "core/SoundPlayer.h"
 #include "core/WindowLayout.h"
 #include "desktop/ProgramEnd.h"
 #include "desktop/TaskbarStates.h"
 #include "stage/PictureBox.h"
 #include "stage/QtGeometry.h"
+#include "stage/StageBox.h"
+#include "stage/StageNarration.h"
+#include "stage/StageView.h"
 
 #ifdef QUIBBLON_HAS_ABOUT
 #include "frmAbout.h"
@@ -69,6 +74,8 @@ frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource, Deskt
     resize(ToQSize(WindowLayout::kDesignedSize));
     BuildButtons();
     BuildMenu();
+    new PetKeyboard(*this, *mnuSystemTray, {picBtnReset[0], picBtnReset[1], picBtn[0], picBtn[1], picBtn[2]});
+    narration = new StageNarration(*stage.picBox, [this] { return StageView::Of(petSim.State(), stage); });
 
     Timer1.setInterval(WindowLayout::kTimer1Period);
     Timer2.setInterval(WindowLayout::kTimer2Period);
@@ -104,7 +111,7 @@ void frmMain::FollowDesktop()
 
 PictureBox* frmMain::NewRoundButton(const QRect& place, const char* tip, Picture released)
 {
-    auto* button = new PictureBox(this);
+    auto* button = new RoundButton(this);
     button->SetPicture(art.Pixmap(released));
     button->move(place.topLeft());
     button->setToolTip(QString::fromLatin1(tip));
@@ -377,6 +384,7 @@ void frmMain::RunRules(const std::function<void()>& handler)
 {
     handler();
     stage.Present();
+    narration->Update();
 }
 
 void frmMain::StartTimer(sim::Stage::Clock clock)

@@ -22,6 +22,7 @@ class PictureBox;
 class QAction;
 class QMenu;
 class SoundPlayer;
+class StageNarration;
 
 namespace sim {
 class RandomSource;
@@ -135,6 +136,8 @@ private:
     SystemCloseRequest systemClose{*this};
     bool unloaded = false;
     bool framePainted = false;
+    // What the stage tells assistive technology, told again after every handler of the rules.
+    StageNarration* narration = nullptr;
 
     enum class Drag { None, Manual };
     Drag drag = Drag::None;
