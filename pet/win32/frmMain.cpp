@@ -21,6 +21,7 @@ constexpr wchar_t kClassName[] = L"QUIBBLONfrmMain";
 constexpr wchar_t kTitle[] = L"QUIBBLON";
 constexpr UINT_PTR kTimer1 = 1;
 constexpr UINT_PTR kTimer2 = 2;
+constexpr UINT kMendShownPlace = WM_APP + 1;
 
 using Picture = PetArt::Picture;
 using sim::PictureHolder;
@@ -250,14 +251,39 @@ void frmMain::ShowCentred()
         screen = monitor.rcMonitor;
     const int width = frame.width() * scale;
     const int height = frame.height() * scale;
-    SetWindowPos(hwnd, nullptr, screen.left + (screen.right - screen.left - width) / 2,
-                 screen.top + (screen.bottom - screen.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    shownAt = POINT{screen.left + (screen.right - screen.left - width) / 2,
+                    screen.top + (screen.bottom - screen.top - height) / 2};
+    SetWindowPos(hwnd, nullptr, shownAt->x, shownAt->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(hwnd, SW_SHOWNORMAL);
     // Placed above the others again once shown: wine tells the window manager of a topmost state
     // set while the window was hidden only when the window is placed after mapping.
     if (AlwaysOnTopChecked())
         SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     UpdateWindow(hwnd);
+}
+
+// Under wine with a window manager that frames windows (openbox), the window's place is read back
+// from X when it is mapped; read while the frame is still at the screen's corner, it moves wine's
+// idea of the window there, away from where it shows, and every click then misses it. Nothing but
+// the user moves the window before its first press, so a move reported before then is that
+// misreading: the place is set once more, which makes the window manager report it anew. Windows
+// never reports such a move; a minimised window's place is not its own.
+void frmMain::WatchShownPlace(const WINDOWPOS& place)
+{
+    if (shownAt && (place.flags & SWP_NOMOVE) == 0 && !IsIconic(hwnd)
+        && (place.x != shownAt->x || place.y != shownAt->y))
+        PostMessageW(hwnd, kMendShownPlace, 0, 0);
+}
+
+void frmMain::MendShownPlace()
+{
+    RECT now{};
+    if (!shownAt || IsIconic(hwnd) || !GetWindowRect(hwnd, &now))
+        return;
+    const POINT place = *shownAt;
+    shownAt.reset();
+    if (now.left != place.x || now.top != place.y)
+        SetWindowPos(hwnd, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // ---- the window procedure -------------------------------------------------------------------
@@ -292,10 +318,18 @@ LRESULT frmMain::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_ERASEBKGND:
         return 1;
+    case WM_WINDOWPOSCHANGED:
+        WatchShownPlace(*reinterpret_cast<const WINDOWPOS*>(lParam));
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    case kMendShownPlace:
+        MendShownPlace();
+        return 0;
     case WM_LBUTTONDOWN:
+        shownAt.reset();
         Form_MouseDown(PictureButton::Left, PointOf(lParam));
         return 0;
     case WM_RBUTTONDOWN:
+        shownAt.reset();
         Form_MouseDown(PictureButton::Right, PointOf(lParam));
         return 0;
     case WM_MOUSEMOVE:

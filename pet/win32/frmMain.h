@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The pet window: a borderless egg-shaped face with the stage the pet lives on, five round
@@ -115,6 +116,8 @@ private:
     void BuildToolTips();
     void ShapeToEllipse(HWND window, int width, int height);
     void ShowCentred();
+    void WatchShownPlace(const WINDOWPOS& place);
+    void MendShownPlace();
     void RaiseAndFocus();
     void PopupMenu();
     void Unload();
@@ -176,4 +179,7 @@ private:
     TrayIcon trayIcon;
     TrayGuard trayGuard;
     bool unloaded = false;
+    // Where the window was shown, until a press on the body shows that the system agrees or the
+    // place has been asserted again once.
+    std::optional<POINT> shownAt;
 };
