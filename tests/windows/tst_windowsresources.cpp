@@ -1,3 +1,4 @@
+#include "ProgramResources.h"
 #include "ResourceFile.h"
 #include "VersionInfo.h"
 
@@ -31,15 +32,14 @@ class WindowsResourcesTest : public QObject {
     // the resources the program carries.
     std::vector<ResourceFile::Resource> Compile(const QString& script, const QString& iconFolder)
     {
+        if (script.endsWith(QStringLiteral(".exe")))
+            return ProgramResources::Parse(ReadAll(script)).value_or(std::vector<ResourceFile::Resource>{});
         const QString res = work.filePath(QFileInfo(script).completeBaseName() + QStringLiteral(".res"));
         QProcess windres;
-        const bool program = script.endsWith(QStringLiteral(".exe"));
         windres.start(QStringLiteral(WINDRES),
-                      program ? QStringList{QStringLiteral("-J"), QStringLiteral("coff"), QStringLiteral("-i"), script,
-                                            QStringLiteral("-O"), QStringLiteral("res"), res}
-                              : QStringList{QStringLiteral("--preprocessor=cpp"), QStringLiteral("--preprocessor-arg=-xc"),
-                                            QStringLiteral("--preprocessor-arg=-DRC_INVOKED"), QStringLiteral("-I"),
-                                            iconFolder, QStringLiteral("-O"), QStringLiteral("res"), script, res});
+                      QStringList{QStringLiteral("--preprocessor=cpp"), QStringLiteral("--preprocessor-arg=-xc"),
+                                  QStringLiteral("--preprocessor-arg=-DRC_INVOKED"), QStringLiteral("-I"), iconFolder,
+                                  QStringLiteral("-O"), QStringLiteral("res"), script, res});
         if (!windres.waitForFinished(30000) || windres.exitStatus() != QProcess::NormalExit
             || windres.exitCode() != 0) {
             qWarning().noquote() << windres.readAllStandardError() << windres.errorString();
