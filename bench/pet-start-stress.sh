@@ -3,12 +3,13 @@
 # none at $XDG_RUNTIME_DIR/bus), while two busy processes keep the machine's cores loaded, and ends
 # every start with QUIT. Each start has to show its window and its icon in the classic tray
 # (trayer) within the deadline, and QUIT has to end it with status 0 within the deadline too. A
-# start that does not is counted as hung: the stacks of its threads are kept in BUILD_DIR/e2e
-# (with gdb, where installed) and it is killed. A dbus-launch first in PATH notes every attempt
-# of libdbus to autolaunch a bus (it falls back on PATH where /usr/bin/dbus-launch is absent).
-# Reports the time until the window showed its stage (polled on the screen, so to within a poll),
-# the hung starts, the failed ends, the autolaunches and the sanitizers' reports of a sanitizer
-# build (LSAN_OPTIONS as the tests set it). Exits non-zero if any start failed.
+# start that does not fails: the stacks of its threads are kept in BUILD_DIR/e2e (with gdb, where
+# installed), a window that is late is told from one that never shows (half a minute more), and
+# the start is killed. A dbus-launch first in PATH notes every attempt of libdbus to autolaunch a
+# bus (it falls back on PATH where /usr/bin/dbus-launch is absent). Reports the time until the
+# window showed its stage (polled on the screen, so to within a poll), the failed starts, the
+# autolaunches and the sanitizers' reports of a sanitizer build (LSAN_OPTIONS as the tests set
+# it). Exits non-zero if any start failed.
 #   bench/pet-start-stress.sh [BUILD_DIR] [STARTS] [DEADLINE_SECONDS]
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
@@ -71,7 +72,14 @@ start_once() {
     bash -c 'cd "$1" && exec "$2" 2>> "$3"' start "$pet_temp/cwd" "$pet_program" "$pet_temp/stderr-$1" &
   pet_pid=$!
   if ! within "$deadline" pet_painted; then
-    result="no window"; keep_stacks "$1"; stop_pet; return
+    keep_stacks "$1"
+    # Late or hung: a start that still shows its window within half a minute only came late.
+    if within 30 pet_painted; then
+      result="no window within ${deadline}s, shown after $((($(now_us) - began) / 1000)) ms"
+    else
+      result="no window within ${deadline}s nor half a minute later: hung"
+    fi
+    stop_pet; return
   fi
   ended=$(now_us)
   if ! within "$deadline" tray_icon; then
