@@ -16,24 +16,6 @@
 
 namespace {
 
-// Closes the descriptor however the look at the bus ends.
-class SocketHandle {
-public:
-    SocketHandle()
-        : fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
-    {
-    }
-    ~SocketHandle()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    SocketHandle(const SocketHandle&) = delete;
-    SocketHandle& operator=(const SocketHandle&) = delete;
-
-    const int fd;
-};
-
 // Both ways, so that neither a full backlog nor a silent peer holds the caller longer.
 void BoundWaits(int fd, std::chrono::milliseconds bound)
 {
@@ -58,6 +40,18 @@ socklen_t PlaceOf(const BusAddress::UnixSocket& socket, sockaddr_un& place)
 }
 
 bool TimedOut() { return errno == EAGAIN || errno == EWOULDBLOCK; }
+
+// The credentials byte and a bare AUTH, which a bus answers at once with the ways it accepts.
+bool Unanswered(int fd, const sockaddr_un& place, socklen_t length)
+{
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&place), length) != 0)
+        return TimedOut();
+    static constexpr char opening[] = {'\0', 'A', 'U', 'T', 'H', '\r', '\n'};
+    if (::send(fd, opening, sizeof opening, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof opening))
+        return TimedOut();
+    char reply = 0;
+    return ::recv(fd, &reply, 1, 0) < 0 && TimedOut();
+}
 
 } // namespace
 
@@ -88,18 +82,13 @@ bool SessionBus::Silent(const QByteArray& address, std::chrono::milliseconds bou
     const socklen_t length = socket ? PlaceOf(*socket, place) : 0;
     if (length == 0)
         return false;
-    const SocketHandle handle;
-    if (handle.fd < 0)
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
         return false;
-    BoundWaits(handle.fd, bound);
-    if (::connect(handle.fd, reinterpret_cast<const sockaddr*>(&place), length) != 0)
-        return TimedOut();
-    // The credentials byte and a bare AUTH, which a bus answers at once with the ways it accepts.
-    static constexpr char opening[] = {'\0', 'A', 'U', 'T', 'H', '\r', '\n'};
-    if (::send(handle.fd, opening, sizeof opening, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof opening))
-        return TimedOut();
-    char reply = 0;
-    return ::recv(handle.fd, &reply, 1, 0) < 0 && TimedOut();
+    BoundWaits(fd, bound);
+    const bool silent = Unanswered(fd, place, length);
+    ::close(fd);
+    return silent;
 }
 
 void SessionBus::NameAddress(std::chrono::milliseconds bound)
@@ -113,12 +102,10 @@ void SessionBus::NameAddress(std::chrono::milliseconds bound)
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
 }
 
-SessionBus::SessionBus()
-    : connecting([this] {
-          QDBusConnection::sessionBus();
-          answered.set_value();
-      })
+void SessionBus::Connect()
 {
+    QDBusConnection::sessionBus();
+    answered.set_value();
 }
 
 bool SessionBus::AwaitAnswer(std::chrono::milliseconds bound) const

@@ -44,7 +44,7 @@ public:
     static void NameAddress(std::chrono::milliseconds bound);
 
     // Starts connecting on a thread of its own.
-    SessionBus();
+    SessionBus() = default;
     // Waits for the thread if it is still connecting.
     ~SessionBus() = default;
     SessionBus(const SessionBus&) = delete;
@@ -54,7 +54,9 @@ public:
     bool AwaitAnswer(std::chrono::milliseconds bound) const;
 
 private:
+    void Connect();
+
     std::promise<void> answered;
     std::future<void> answer = answered.get_future();
-    std::jthread connecting;
+    std::jthread connecting{[this] { Connect(); }};
 };
