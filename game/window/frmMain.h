@@ -5,6 +5,7 @@
 #include "GameForm.h"
 #include "Module1.h"
 #include "TargetImage.h"
+#include "WindowOnScreen.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -51,4 +52,6 @@ private:
     std::array<TargetImage*, targetCount> images{};
     Module1 module1;
     GameForm rules{*this, module1};
+    // Within reach of the mouse while the screens change, title bar and all.
+    WindowOnScreen onScreen{*this, ScreenPlacement::Shape::Rectangle};
 };

@@ -152,6 +152,18 @@ void StageBox::moveEvent(QMoveEvent* event)
     PictureBox::moveEvent(event);
 }
 
+bool StageBox::event(QEvent* event)
+{
+    // On a screen of another scale the window's picture is a new one, of another pixel ratio: the
+    // X window's own way is looked for afresh (it serves a picture of one pixel a stage pixel only).
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        straight.reset();
+        straightTriedFor = 0;
+        straightTriedStore = nullptr;
+    }
+    return PictureBox::event(event);
+}
+
 void StageBox::paintEvent(QPaintEvent* event)
 {
     // Qt gives its backing store a new picture only on the way to painting the window whole.

@@ -84,6 +84,7 @@ frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource, Deskt
         Timer2.RideAlong();
     });
     connect(&Timer2, &RidingClock::timeout, this, [this] { RunRules([this] { petSim.Timer2_Timer(); }); });
+    connect(&onScreen, &WindowOnScreen::ScaleChanged, this, &frmMain::FollowScale);
     connect(&trayIcon, &PetTrayIcon::Notified, this, &frmMain::TrayIcon_Notified);
     connect(&trayIcon, &PetTrayIcon::MenuItemChosen, this,
             [this](QAction* item) { trayGuard.ChooseMenuItem([item] { item->trigger(); }); });
@@ -202,6 +203,7 @@ void frmMain::ShowCentred()
         frame.moveCenter(screen->geometry().center());
         move(frame.topLeft());
     }
+    onScreen.BringBack();
     if (DesktopPlatform::HasX11Window(desktop))
         TaskbarStates::SkipTaskbarAndPager(*this);
     show();
@@ -218,6 +220,14 @@ void frmMain::StartClocks()
 void frmMain::ShapeToEllipse(QWidget& widget)
 {
     widget.setMask(QRegion(QRect(QPoint(0, 0), widget.size()), QRegion::Ellipse));
+}
+
+// The window system holds the egg's shape in device pixels, set once by Qt: at another scale it is
+// given again. The buttons' shapes are Qt's own, kept in the window's units, and follow by themselves.
+void frmMain::FollowScale()
+{
+    if (QWindow* window = windowHandle())
+        window->setMask(mask());
 }
 
 // ---- the round buttons' press feedback --------------------------------------------------
@@ -257,7 +267,8 @@ void frmMain::TrayIcon_Notified(std::int32_t message)
 
 void frmMain::RaiseAndFocus()
 {
-    // The pet has no taskbar button: once minimised, the tray is its only way back.
+    // The pet has no taskbar button: once minimised, or off every screen, the tray is its only way back.
+    onScreen.BringBack();
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();

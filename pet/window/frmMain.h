@@ -9,6 +9,7 @@
 #include "sim/PetSim.h"
 #include "stage/PetStage.h"
 #include "stage/StageOwner.h"
+#include "WindowOnScreen.h"
 
 #include <QPoint>
 #include <QTimer>
@@ -94,6 +95,7 @@ private:
     void BuildMenu();
     void ShapeToEllipse(QWidget& widget);
     void FollowDesktop();
+    void FollowScale();
 
     PictureBox* NewRoundButton(const QRect& place, const char* tip, ArtStore::Picture released);
     void ShowWhileLeftButton(PictureBox& button, Qt::MouseButton mouseButton, ArtStore::Picture picture);
@@ -134,6 +136,7 @@ private:
     PetTrayIcon trayIcon;
     TrayGuard trayGuard;
     SystemCloseRequest systemClose{*this};
+    WindowOnScreen onScreen{*this, ScreenPlacement::Shape::Ellipse};
     bool unloaded = false;
     bool framePainted = false;
     // What the stage tells assistive technology, told again after every handler of the rules.

@@ -1,0 +1,134 @@
+# Helpers for the tests of changing screens: a real X server, Xorg with the dummy video driver,
+# whose outputs RandR switches on and off, moves and resizes as a laptop's docking or a projector
+# would. Source it after lib.sh and petlib.sh:
+#   . "$(dirname "$0")/screenlib.sh"
+# Two outputs side by side: DUMMY0 1280 x 1024 on the left, DUMMY1 1024 x 768 on the right.
+
+screens_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Xorg drives no real hardware here, but it still wants root to start.
+if [ "$(id -u)" -ne 0 ] || ! command -v Xorg >/dev/null || [ ! -e /usr/lib/xorg/modules/drivers/dummy_drv.so ]; then
+  echo "SKIP: needs root and Xorg with the dummy driver (scripts/setup installs it)"
+  exit 77
+fi
+
+# start_xorg: a private Xorg on a free display number with openbox. Exports DISPLAY.
+start_xorg() {
+  local number=$((100 + ($$ * 7 + RANDOM) % 800)) tries=0
+  while :; do
+    if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
+      # Without a terminal of its own: no virtual terminal is taken or switched.
+      start_background Xorg ":$number" -config "$screens_dir/xorg-dummy.conf" -noreset -nolisten tcp \
+        -nolisten local -novtswitch -sharevts -logfile "$pet_temp/xorg.log" >"$pet_temp/xorg.out" 2>&1
+      export DISPLAY=":$number"
+      local deadline=$((SECONDS + 20))
+      until xdpyinfo >/dev/null 2>&1; do
+        kill -0 "$last_pid" 2>/dev/null || break
+        [ "$SECONDS" -lt "$deadline" ] || fail "Xorg did not start: $(tail -n 5 "$pet_temp/xorg.log")"
+        sleep 0.05
+      done
+      kill -0 "$last_pid" 2>/dev/null && break
+    fi
+    tries=$((tries + 1))
+    [ "$tries" -lt 50 ] || fail "no free display number for Xorg"
+    number=$((100 + (number - 99) % 800))
+  done
+  # The dummy driver has sixteen outputs and gives modes to the first only; the second takes one
+  # of the same modes.
+  xrandr --addmode DUMMY1 1024x768
+  xrandr --addmode DUMMY0 1024x768
+  outputs_side_by_side DUMMY0
+  start_window_manager
+  wait_for 20 wm_manages_no_window
+}
+
+# outputs_side_by_side PRIMARY: both outputs on, DUMMY1 right of DUMMY0, PRIMARY the primary.
+outputs_side_by_side() {
+  xrandr --output DUMMY0 --mode 1280x1024 --pos 0x0 --output DUMMY1 --mode 1024x768 --pos 1280x0 \
+    --output "$1" --primary
+  wait_for 10 monitors_are "DUMMY0 1280x1024+0+0" "DUMMY1 1024x768+1280+0"
+}
+
+# monitors: prints each RandR monitor as "NAME WxH+X+Y", the primary marked with a *.
+monitors() {
+  xrandr --listmonitors | sed -n 's|^ *[0-9]*: +\(\*\?\)\([A-Z0-9]*\) \([0-9]*\)/[0-9]*x\([0-9]*\)/[0-9]*\(+[0-9]*+[0-9]*\).*|\1\2 \3x\4\5|p'
+}
+
+# monitors_are "NAME WxH+X+Y"...: the monitors are exactly these (the primary's * ignored).
+monitors_are() {
+  [ "$(monitors | tr -d '*' | sort)" = "$(printf '%s\n' "$@" | sort)" ]
+}
+
+# pet_window_at_any_scale: prints the id of the pet's window, 140 x 170 times a whole scale.
+pet_window_at_any_scale() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^QUIBBLON$' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id" | sed 's/^/CANDIDATE_/')"
+    if [ $((CANDIDATE_WIDTH * 17)) -eq $((CANDIDATE_HEIGHT * 14)) ] && [ $((CANDIDATE_WIDTH % 140)) -eq 0 ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# pet_place: sets X, Y, WIDTH, HEIGHT of the pet's window and its scale S.
+pet_place() {
+  eval "$(xdotool getwindowgeometry --shell "$pet_id")"
+  S=$((WIDTH / 140))
+}
+
+# pet_painted_whole: the window shows its stage at its scale, the stage's colour at both ends of
+# the stage's middle row.
+pet_painted_whole() {
+  pet_id=$(pet_window_at_any_scale) || return 1
+  pet_place
+  [ "$(pixel_at $((X + 34 * S)) $((Y + 84 * S)))" = "$stage_colour" ] &&
+    [ "$(pixel_at $((X + 102 * S)) $((Y + 84 * S)))" = "$stage_colour" ]
+}
+
+# start_pet_anywhere [ENV=VALUE...]: starts the pet and waits for its first whole frame.
+start_pet_anywhere() {
+  start_background env "$@" bash -c 'cd "$1" && exec "$2"' start_pet "$pet_temp/cwd" "$pet_program"
+  pet_pid=$last_pid
+  wait_for 20 pet_painted_whole
+}
+
+# drag_pet_by DX DY: drags the window by its body (70, 25 in the window's units) by DX, DY, in ten
+# steps, as a hand would.
+drag_pet_by() {
+  pet_place
+  local from_x=$((X + 70 * S)) from_y=$((Y + 25 * S)) step
+  xdotool mousemove "$from_x" "$from_y" mousedown 1
+  for step in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove $((from_x + $1 * step / 10)) $((from_y + $2 * step / 10))
+  done
+  xdotool mouseup 1
+}
+
+# pet_has_handled_all_events: a right click opens the pet's menu and Escape closes it again. The
+# menu's loop runs whatever the pet had queued before the click, so once it has closed, the pet
+# has answered every change of the screens made before.
+pet_has_handled_all_events() {
+  pet_place
+  xdotool mousemove $((X + 70 * S)) $((Y + 25 * S)) click 3
+  wait_for 5 menu_open
+  xdotool key Escape
+  wait_for 5 menu_closed
+}
+
+menu_closed() {
+  ! menu_open
+}
+
+# pet_fully_on X Y WIDTH HEIGHT: the pet's window lies wholly inside that rectangle.
+pet_fully_on() {
+  pet_place
+  [ "$X" -ge "$1" ] && [ "$Y" -ge "$2" ] && [ $((X + WIDTH)) -le $(($1 + $3)) ] && [ $((Y + HEIGHT)) -le $(($2 + $4)) ]
+}
+
+# pet_at X Y: the pet's window is at that place.
+pet_at() {
+  pet_place
+  [ "$X" = "$1" ] && [ "$Y" = "$2" ]
+}
