@@ -1,6 +1,6 @@
 #include "ControlFonts.h"
 
-#include "GameLayout.h"
+#include "FormLayout.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ HFONT MessageFont()
 } // namespace
 
 ControlFonts::ControlFonts()
-    : button(LayoutFont(GameLayout::kButtonPoints, Weight::Regular))
-    , value(LayoutFont(GameLayout::kValuePoints, Weight::Bold))
+    : button(LayoutFont(FormLayout::buttonPoints, Weight::Regular))
+    , value(LayoutFont(FormLayout::valuePoints, Weight::Bold))
     , standard(MessageFont())
 {
 }

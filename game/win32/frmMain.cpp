@@ -1,7 +1,7 @@
 #include "frmMain.h"
 
 #include "ControlIds.h"
-#include "GameLayout.h"
+#include "FormLayout.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void frmMain::RegisterClass(HINSTANCE instance, const GameArt& art)
 bool frmMain::Create(int showCommand)
 {
     RegisterClass(instance, art);
-    RECT frame{0, 0, GameLayout::kClientArea.width, GameLayout::kClientArea.height};
+    RECT frame{0, 0, FormLayout::clientArea.width, FormLayout::clientArea.height};
     AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
     hwnd = CreateWindowExW(0, ControlIds::kWindowClass, kCaption, kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
@@ -75,22 +75,22 @@ bool frmMain::Create(int showCommand)
 
 void frmMain::BuildControls()
 {
-    using namespace GameLayout;
+    using namespace FormLayout;
     // Created in the focus order: the dialog manager's Tab goes Command3, Command1, Command2.
-    Command3 = MakeButton(ControlIds::kCommand3, L"Command3", fonts.Default(), kCommand3);
-    Command1 = MakeButton(ControlIds::kCommand1, L"Start Game", fonts.Button(), kCommand1);
-    Command2 = MakeButton(ControlIds::kCommand2, L"End Game", fonts.Button(), kCommand2);
-    Label1 = MakeLabel(1, L"20", fonts.Value(), kLabel1);
-    Label2 = MakeLabel(2, L"  TIME LEFT", fonts.Default(), kLabel2);
-    Label3 = MakeLabel(3, L" SCORE", fonts.Default(), kLabel3);
-    Label4 = MakeLabel(4, L"200", fonts.Value(), kLabel4);
-    Label5 = MakeLabel(5, L"Label5", fonts.Default(), kLabel5);
-    Label6 = MakeLabel(6, L"Label6", fonts.Default(), kLabel6);
+    Command3 = MakeButton(ControlIds::kCommand3, L"Command3", fonts.Default(), command3);
+    Command1 = MakeButton(ControlIds::kCommand1, L"Start Game", fonts.Button(), command1);
+    Command2 = MakeButton(ControlIds::kCommand2, L"End Game", fonts.Button(), command2);
+    Label1 = MakeLabel(1, L"20", fonts.Value(), label1);
+    Label2 = MakeLabel(2, L"  TIME LEFT", fonts.Default(), label2);
+    Label3 = MakeLabel(3, L" SCORE", fonts.Default(), label3);
+    Label4 = MakeLabel(4, L"200", fonts.Value(), label4);
+    Label5 = MakeLabel(5, L"Label5", fonts.Default(), label5);
+    Label6 = MakeLabel(6, L"Label6", fonts.Default(), label6);
     BuildTargets();
     focusedControl = Command3;
 }
 
-HWND frmMain::MakeButton(int id, const wchar_t* text, HFONT font, const GameLayout::Box& place)
+HWND frmMain::MakeButton(int id, const wchar_t* text, HFONT font, const PixelRect& place)
 {
     constexpr DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON;
     HWND button = CreateWindowExW(0, L"BUTTON", text, style, place.left, place.top, place.width, place.height, hwnd,
@@ -99,7 +99,7 @@ HWND frmMain::MakeButton(int id, const wchar_t* text, HFONT font, const GameLayo
     return button;
 }
 
-HWND frmMain::MakeLabel(int number, const wchar_t* text, HFONT font, const GameLayout::Box& place)
+HWND frmMain::MakeLabel(int number, const wchar_t* text, HFONT font, const PixelRect& place)
 {
     constexpr DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX;
     HWND label = CreateWindowExW(0, L"STATIC", text, style, place.left, place.top, place.width, place.height, hwnd,
@@ -111,7 +111,7 @@ HWND frmMain::MakeLabel(int number, const wchar_t* text, HFONT font, const GameL
 void frmMain::BuildTargets()
 {
     for (int target = 1; target <= targetCount; ++target) {
-        const GameLayout::Box& place = GameLayout::kTargets.at(static_cast<std::size_t>(target - 1));
+        const PixelRect& place = FormLayout::targets.at(static_cast<std::size_t>(target - 1));
         // A picture that tells its owner of clicks; it starts hidden, as the start-up leaves it.
         constexpr DWORD style = WS_CHILD | WS_CLIPSIBLINGS | SS_ICON | SS_NOTIFY;
         HWND image = CreateWindowExW(0, L"STATIC", nullptr, style, place.left, place.top, place.width, place.height,
@@ -202,7 +202,7 @@ void frmMain::Form_Paint()
 void frmMain::Form_PaintInto(HDC dc)
 {
     // Unscaled from the top-left corner; what lies beyond the client area is cut off.
-    BitBlt(dc, 0, 0, GameLayout::kClientArea.width, GameLayout::kClientArea.height, backgroundDc, 0, 0, SRCCOPY);
+    BitBlt(dc, 0, 0, FormLayout::clientArea.width, FormLayout::clientArea.height, backgroundDc, 0, 0, SRCCOPY);
 }
 
 void frmMain::Form_Activate(WPARAM state)

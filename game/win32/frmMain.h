@@ -4,8 +4,8 @@
 #include "ControlFonts.h"
 #include "GameArt.h"
 #include "GameForm.h"
-#include "GameLayout.h"
 #include "Module1.h"
+#include "PixelRect.h"
 #include "SeededRandomSource.h"
 #include "WindowClock.h"
 
@@ -55,8 +55,8 @@ private:
     void SetStartGameAvailability(Availability availability) override;
 
     void BuildControls();
-    HWND MakeButton(int id, const wchar_t* text, HFONT font, const GameLayout::Box& place);
-    HWND MakeLabel(int number, const wchar_t* text, HFONT font, const GameLayout::Box& place);
+    HWND MakeButton(int id, const wchar_t* text, HFONT font, const PixelRect& place);
+    HWND MakeLabel(int number, const wchar_t* text, HFONT font, const PixelRect& place);
     void BuildTargets();
     HWND LabelFor(GameLabel label) const;
     bool IsTransparentLabel(HWND control) const;

@@ -22,21 +22,26 @@ QFont LayoutFont(int pointSize, QFont::Weight weight)
 
 QFont DefaultFont()
 {
-    return LayoutFont(8, QFont::Normal);
+    return LayoutFont(FormLayout::defaultPoints, QFont::Normal);
 }
 
 // The condensed cut keeps two digits of time and four of score inside their labels, as the
 // layout was measured for a narrower font.
 QFont ValueFont()
 {
-    QFont font = LayoutFont(24, QFont::Bold);
+    QFont font = LayoutFont(FormLayout::valuePoints, QFont::Bold);
     font.setStretch(QFont::Condensed);
     return font;
 }
 
-void PlaceLabel(QLabel* label, const TwipsRect& place, const QFont& font)
+QRect ToQRect(const PixelRect& place)
 {
-    label->setGeometry(place.ToPixels());
+    return {place.left, place.top, place.width, place.height};
+}
+
+void PlaceLabel(QLabel* label, const PixelRect& place, const QFont& font)
+{
+    label->setGeometry(ToQRect(place));
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -88,7 +93,7 @@ void frmMain::SetUpWindow()
     setWindowTitle("Bonkadoo");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(FormLayout::clientArea.ToPixels().size());
+    setFixedSize(ToQRect(FormLayout::clientArea).size());
     setWindowIcon(QIcon(":/game/bonkadoo.ico"));
     const QPixmap mallet(":/game/mallet.cur");
     if (!mallet.isNull()) {
@@ -99,15 +104,15 @@ void frmMain::SetUpWindow()
 
 void frmMain::SetUpControls()
 {
-    const QFont buttonFont = LayoutFont(18, QFont::Normal);
+    const QFont buttonFont = LayoutFont(FormLayout::buttonPoints, QFont::Normal);
     Command1->setObjectName("Command1");
-    Command1->setGeometry(FormLayout::command1.ToPixels());
+    Command1->setGeometry(ToQRect(FormLayout::command1));
     Command1->setFont(buttonFont);
     Command2->setObjectName("Command2");
-    Command2->setGeometry(FormLayout::command2.ToPixels());
+    Command2->setGeometry(ToQRect(FormLayout::command2));
     Command2->setFont(buttonFont);
     Command3->setObjectName("Command3");
-    Command3->setGeometry(FormLayout::command3.ToPixels());
+    Command3->setGeometry(ToQRect(FormLayout::command3));
     Command3->setFont(DefaultFont());
 
     const QFont valueFont = ValueFont();
@@ -140,7 +145,7 @@ void frmMain::SetUpTargets()
         auto* image = new TargetImage(QPixmap(TargetPicturePath(target)), this);
         image->setObjectName(QString("Image%1").arg(target));
         image->setAccessibleName(TargetNames::Describe(target));
-        image->setGeometry(FormLayout::targets.at(static_cast<std::size_t>(target - 1)).ToPixels());
+        image->setGeometry(ToQRect(FormLayout::targets.at(static_cast<std::size_t>(target - 1))));
         images.at(static_cast<std::size_t>(target - 1)) = image;
     }
 }
