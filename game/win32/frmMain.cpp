@@ -1,7 +1,9 @@
 #include "frmMain.h"
 
 #include "ControlIds.h"
+#include "FormCaptions.h"
 #include "FormLayout.h"
+#include "TargetNames.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ HMENU ControlId(int id)
 
 std::wstring Widen(const std::string& text)
 {
-    // The game writes digits, tokens and "yes": plain ASCII.
+    // The game's texts are plain ASCII: digits, tokens, "yes", captions and the targets' names.
     return std::wstring(text.begin(), text.end());
 }
 
@@ -77,33 +79,35 @@ void frmMain::BuildControls()
 {
     using namespace FormLayout;
     // Created in the focus order: the dialog manager's Tab goes Command3, Command1, Command2.
-    Command3 = MakeButton(ControlIds::kCommand3, L"Command3", fonts.Default(), command3);
-    Command1 = MakeButton(ControlIds::kCommand1, L"Start Game", fonts.Button(), command1);
-    Command2 = MakeButton(ControlIds::kCommand2, L"End Game", fonts.Button(), command2);
-    Label1 = MakeLabel(1, L"20", fonts.Value(), label1);
-    Label2 = MakeLabel(2, L"  TIME LEFT", fonts.Default(), label2);
-    Label3 = MakeLabel(3, L" SCORE", fonts.Default(), label3);
-    Label4 = MakeLabel(4, L"200", fonts.Value(), label4);
-    Label5 = MakeLabel(5, L"Label5", fonts.Default(), label5);
-    Label6 = MakeLabel(6, L"Label6", fonts.Default(), label6);
+    Command3 = MakeButton(ControlIds::kCommand3, FormCaptions::command3, fonts.Default(), command3);
+    Command1 = MakeButton(ControlIds::kCommand1, FormCaptions::command1, fonts.Button(), command1);
+    Command2 = MakeButton(ControlIds::kCommand2, FormCaptions::command2, fonts.Button(), command2);
+    // Each caption directly before the number it names: a label is the static control that comes
+    // just before a control in their order, as the system's accessibility reads them.
+    Label2 = MakeLabel(2, FormCaptions::label2, fonts.Default(), label2);
+    Label1 = MakeLabel(1, FormCaptions::label1, fonts.Value(), label1);
+    Label3 = MakeLabel(3, FormCaptions::label3, fonts.Default(), label3);
+    Label4 = MakeLabel(4, FormCaptions::label4, fonts.Value(), label4);
+    Label5 = MakeLabel(5, FormCaptions::label5, fonts.Default(), label5);
+    Label6 = MakeLabel(6, FormCaptions::label6, fonts.Default(), label6);
     BuildTargets();
     focusedControl = Command3;
 }
 
-HWND frmMain::MakeButton(int id, const wchar_t* text, HFONT font, const PixelRect& place)
+HWND frmMain::MakeButton(int id, const char* text, HFONT font, const PixelRect& place)
 {
     constexpr DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON;
-    HWND button = CreateWindowExW(0, L"BUTTON", text, style, place.left, place.top, place.width, place.height, hwnd,
-                                  ControlId(id), instance, nullptr);
+    HWND button = CreateWindowExW(0, L"BUTTON", Widen(text).c_str(), style, place.left, place.top, place.width,
+                                  place.height, hwnd, ControlId(id), instance, nullptr);
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return button;
 }
 
-HWND frmMain::MakeLabel(int number, const wchar_t* text, HFONT font, const PixelRect& place)
+HWND frmMain::MakeLabel(int number, const char* text, HFONT font, const PixelRect& place)
 {
     constexpr DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX;
-    HWND label = CreateWindowExW(0, L"STATIC", text, style, place.left, place.top, place.width, place.height, hwnd,
-                                 ControlId(ControlIds::kLabel1 + number - 1), instance, nullptr);
+    HWND label = CreateWindowExW(0, L"STATIC", Widen(text).c_str(), style, place.left, place.top, place.width,
+                                 place.height, hwnd, ControlId(ControlIds::kLabel1 + number - 1), instance, nullptr);
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return label;
 }
@@ -112,10 +116,13 @@ void frmMain::BuildTargets()
 {
     for (int target = 1; target <= targetCount; ++target) {
         const PixelRect& place = FormLayout::targets.at(static_cast<std::size_t>(target - 1));
-        // A picture that tells its owner of clicks; it starts hidden, as the start-up leaves it.
+        // A picture that tells its owner of clicks; it starts hidden, as the start-up leaves it,
+        // and so stays out of what assistive technology is shown until the rules show it. Its
+        // text is its name there; the picture is set below, as no icon goes by that name.
         constexpr DWORD style = WS_CHILD | WS_CLIPSIBLINGS | SS_ICON | SS_NOTIFY;
-        HWND image = CreateWindowExW(0, L"STATIC", nullptr, style, place.left, place.top, place.width, place.height,
-                                     hwnd, ControlId(ControlIds::kImage1 + target - 1), instance, nullptr);
+        HWND image = CreateWindowExW(0, L"STATIC", Widen(TargetNames::Describe(target)).c_str(), style, place.left,
+                                     place.top, place.width, place.height, hwnd,
+                                     ControlId(ControlIds::kImage1 + target - 1), instance, nullptr);
         SendMessageW(image, STM_SETICON, reinterpret_cast<WPARAM>(art.Target(target)), 0);
         Image.at(static_cast<std::size_t>(target - 1)) = image;
     }

@@ -55,8 +55,8 @@ private:
     void SetStartGameAvailability(Availability availability) override;
 
     void BuildControls();
-    HWND MakeButton(int id, const wchar_t* text, HFONT font, const PixelRect& place);
-    HWND MakeLabel(int number, const wchar_t* text, HFONT font, const PixelRect& place);
+    HWND MakeButton(int id, const char* text, HFONT font, const PixelRect& place);
+    HWND MakeLabel(int number, const char* text, HFONT font, const PixelRect& place);
     void BuildTargets();
     HWND LabelFor(GameLabel label) const;
     bool IsTransparentLabel(HWND control) const;

@@ -144,7 +144,7 @@ void frmMain::SetUpTargets()
     for (int target = 1; target <= targetCount; ++target) {
         auto* image = new TargetImage(QPixmap(TargetPicturePath(target)), this);
         image->setObjectName(QString("Image%1").arg(target));
-        image->setAccessibleName(TargetNames::Describe(target));
+        image->setAccessibleName(QString::fromStdString(TargetNames::Describe(target)));
         image->setGeometry(ToQRect(FormLayout::targets.at(static_cast<std::size_t>(target - 1))));
         images.at(static_cast<std::size_t>(target - 1)) = image;
     }

@@ -2,6 +2,7 @@
 
 #include "Board.h"
 #include "CommandButton.h"
+#include "FormCaptions.h"
 #include "GameForm.h"
 #include "Module1.h"
 #include "TargetImage.h"
@@ -40,15 +41,15 @@ private:
     QLabel* LabelFor(GameLabel label) const;
 
     QPixmap background;
-    CommandButton* Command1 = new CommandButton("Start Game", this);
-    CommandButton* Command2 = new CommandButton("End Game", this);
-    CommandButton* Command3 = new CommandButton("Command3", this);
-    QLabel* Label1 = new QLabel("20", this);
-    QLabel* Label2 = new QLabel("  TIME LEFT", this);
-    QLabel* Label3 = new QLabel(" SCORE", this);
-    QLabel* Label4 = new QLabel("200", this);
-    QLabel* Label5 = new QLabel("Label5", this);
-    QLabel* Label6 = new QLabel("Label6", this);
+    CommandButton* Command1 = new CommandButton(FormCaptions::command1, this);
+    CommandButton* Command2 = new CommandButton(FormCaptions::command2, this);
+    CommandButton* Command3 = new CommandButton(FormCaptions::command3, this);
+    QLabel* Label1 = new QLabel(FormCaptions::label1, this);
+    QLabel* Label2 = new QLabel(FormCaptions::label2, this);
+    QLabel* Label3 = new QLabel(FormCaptions::label3, this);
+    QLabel* Label4 = new QLabel(FormCaptions::label4, this);
+    QLabel* Label5 = new QLabel(FormCaptions::label5, this);
+    QLabel* Label6 = new QLabel(FormCaptions::label6, this);
     std::array<TargetImage*, targetCount> images{};
     Module1 module1;
     GameForm rules{*this, module1};

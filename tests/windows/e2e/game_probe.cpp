@@ -2,6 +2,8 @@
 // run in the same wine prefix. It reads what the window shows and changes nothing, except that
 // "show-targets" shows all sixteen targets at once for a picture of them.
 //   game_probe state          prints the labels, Start Game's state, the shown targets and the focus
+//   game_probe controls       prints the shown controls in their order (the one the dialog manager
+//                             and the system's accessibility walk), each as NAME=TEXT
 //   game_probe show-targets   shows every target
 // Exits with 2 while there is no game window.
 #include "ControlIds.h"
@@ -24,6 +26,27 @@ std::string TextOf(HWND control)
     for (const wchar_t* c = text; *c != 0; ++c)
         plain += static_cast<char>(*c);
     return plain;
+}
+
+// Command1, Label4, Image7: the control's name in the form, from its id.
+std::string ControlName(HWND control)
+{
+    const int id = GetDlgCtrlID(control);
+    if (id >= ControlIds::kImage1 && id < ControlIds::kImage1 + kTargets)
+        return "Image" + std::to_string(id - ControlIds::kImage1 + 1);
+    if (id >= ControlIds::kLabel1 && id < ControlIds::kLabel1 + 6)
+        return "Label" + std::to_string(id - ControlIds::kLabel1 + 1);
+    if (id >= ControlIds::kCommand1 && id <= ControlIds::kCommand3)
+        return "Command" + std::to_string(id - ControlIds::kCommand1 + 1);
+    return "other";
+}
+
+void PrintControls(HWND window)
+{
+    for (HWND control = GetWindow(window, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
+        if (IsWindowVisible(control))
+            std::printf("%s=%s\n", ControlName(control).c_str(), TextOf(control).c_str());
+    }
 }
 
 const char* FocusName(HWND window)
@@ -78,6 +101,8 @@ int wmain(int argc, wchar_t* argv[])
     const std::wstring command = argc > 1 ? argv[1] : L"state";
     if (command == L"state")
         PrintState(window);
+    else if (command == L"controls")
+        PrintControls(window);
     else if (command == L"show-targets")
         ShowTargets(window);
     else

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Bonkadoo.exe under wine, played: it opens idle with the unseen Command3 focused, where Space and
-# Enter add 5 and Tab walks Command3, Command1, Command2; a round shows one target, scores each hit
-# on it and sleeps between its clock steps; End Game clears the round; closing the window in the
-# middle of a round ends the program.
+# Enter add 5 and Tab walks Command3, Command1, Command2; the controls bear the Qt window's names,
+# each caption just before the number it labels; a round shows one target, named by what it is and
+# scores, scores each hit on it and sleeps between its clock steps; End Game clears the round;
+# closing the window in the middle of a round ends the program.
 . "$(dirname "$0")/wingamelib.sh" "$1" "$2" "$3"
 send_close_request=${4:?usage: $0 BUILD_DIR Bonkadoo.exe game_probe.exe SEND_CLOSE_REQUEST}
 start_display wm
@@ -11,6 +12,16 @@ start_game
 
 state_is Label1 0 Label4 0 Label6 0 Label5 Label5 shown "" Command1 enabled Command2 enabled focus Command3 ||
   fail "the game does not open idle with Command3 focused: $(describe_state)"
+
+# What the system's accessibility reads: the buttons by their texts, each caption directly before
+# the number it labels, no hidden target.
+expected_controls=$(printf '%s\n' "Command3=Command3" "Command1=Start Game" "Command2=End Game" \
+  "Label2=  TIME LEFT" "Label1=0" "Label3= SCORE" "Label4=0" "Label5=Label5" "Label6=0")
+controls=$(shown_controls)
+[ "$controls" = "$expected_controls" ] || fail "the shown controls in their order are:
+$controls
+expected:
+$expected_controls"
 
 wait_for 10 game_focused
 # The keys, pressed one after the other from the opening: the focus they leave and the score.
@@ -40,6 +51,8 @@ for hit in 1 2 3; do
   read_state
   [[ "${game[shown]}" =~ ^[0-9]+$ ]] || fail "before hit $hit the shown targets are '${game[shown]}'"
   target=${game[shown]}
+  name=$(shown_controls | sed -n "s/^Image$target=//p")
+  [ "$name" = "${target_names[target - 1]}" ] || fail "Image$target is named '$name'"
   expected=$((${game[Label4]} + ${target_points[target - 1]}))
   click_target "$target"
   ( wait_for 10 state_is Label4 "$expected" Label6 "$expected" ) ||

@@ -15,6 +15,11 @@ client_height=384
 target_places=(24,104 104,120 136,192 208,184 32,256 272,112 312,184 40,176 184,112 360,104 432,112
   320,256 128,264 400,176 216,256 408,248)
 target_points=(5 2 3 10 100 100 200 10 1 75 75 25 10 25 75 50)
+# Their names, as the Qt window gives them to assistive technology.
+target_names=("Copper coin, 5 points" "Apple, 2 points" "Cherries, 3 points" "Bullseye, 10 points"
+  "Crown, 100 points" "Trophy, 100 points" "Diamond, 200 points" "Archery target, 10 points" "Pebble, 1 point"
+  "Ruby, 75 points" "Sapphire, 75 points" "Silver coin, 25 points" "Dartboard, 10 points"
+  "Silver star, 25 points" "Amethyst, 75 points" "Gold coin, 50 points")
 
 # read_state: fills the array `game` from the probe (game[Label1], game[shown], game[focus], ...).
 declare -A game
@@ -39,6 +44,11 @@ state_is() {
 # describe_state: the probe's reading on one line, for a failure's message.
 describe_state() {
   wine "$game_probe" state 2>/dev/null | tr -d '\r' | paste -sd ' '
+}
+
+# shown_controls: the shown controls in their order, one NAME=TEXT a line.
+shown_controls() {
+  wine "$game_probe" controls 2>/dev/null | tr -d '\r'
 }
 
 # game_window: prints the id of the game's X window, the client area at its fixed size.

@@ -25,13 +25,13 @@ int Points(int target)
 
 } // namespace
 
-QString TargetNames::What(int target)
+std::string TargetNames::What(int target)
 {
-    return QString::fromLatin1(kWhat.at(static_cast<std::size_t>(target - 1)));
+    return kWhat.at(static_cast<std::size_t>(target - 1));
 }
 
-QString TargetNames::Describe(int target)
+std::string TargetNames::Describe(int target)
 {
     const int points = Points(target);
-    return QStringLiteral("%1, %2 %3").arg(What(target)).arg(points).arg(points == 1 ? "point" : "points");
+    return What(target) + ", " + std::to_string(points) + (points == 1 ? " point" : " points");
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 // What each target is and what a hit on it scores, as assistive technology names it: "Diamond,
-// 200 points". The Windows skin names its targets the same way.
+// 200 points". Both skins name their targets so.
 namespace TargetNames {
 
 // What target `target` (1 to 16) pictures.
-QString What(int target);
+std::string What(int target);
 // "Diamond, 200 points"; "Pebble, 1 point".
-QString Describe(int target);
+std::string Describe(int target);
 
 } // namespace TargetNames
