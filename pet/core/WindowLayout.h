@@ -3,6 +3,7 @@
 #include "core/LayoutGeometry.h"
 
 #include <array>
+#include <string_view>
 
 // The pet window's controls as designed, in twips, with their pixel places at 15 twips per
 // pixel. The window keeps to these pixel places at every screen scale: the skin scales logical
@@ -40,6 +41,25 @@ constexpr std::array<Rect, 2> kSmallButtons{
     FromTwips(1710, 976, 150, 150),
 };
 inline constexpr std::array<const char*, 2> kSmallButtonTips{"QUIT", "RESET"};
+
+// The buttons' names for assistive technology, in the order of their tips: the tips' words in
+// sentence case, so that a screen reader says them as words rather than spelling out capitals.
+inline constexpr std::array<const char*, 3> kCareButtonNames{"Feed", "Beat", "Clean up poop"};
+inline constexpr std::array<const char*, 2> kSmallButtonNames{"Quit", "Reset"};
+
+// The name of the button whose tool tip is `tip`; empty for a tip no button has.
+constexpr std::string_view ButtonName(std::string_view tip)
+{
+    for (std::size_t i = 0; i < kCareButtonTips.size(); ++i) {
+        if (tip == kCareButtonTips[i])
+            return kCareButtonNames[i];
+    }
+    for (std::size_t i = 0; i < kSmallButtonTips.size(); ++i) {
+        if (tip == kSmallButtonTips[i])
+            return kSmallButtonNames[i];
+    }
+    return {};
+}
 
 // picBox, the stage: 72 x 67 px.
 constexpr Rect kStage = FromTwips(480, 765, 1080, 1005);

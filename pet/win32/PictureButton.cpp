@@ -4,6 +4,8 @@
 
 #include "gdi/Surface.h"
 
+#include <string>
+
 namespace {
 
 constexpr wchar_t kClassName[] = L"QUIBBLONPictureButton";
@@ -22,12 +24,16 @@ void PictureButton::RegisterClass(HINSTANCE instance, HCURSOR cursor)
     RegisterClassExW(&windowClass);
 }
 
-PictureButton::PictureButton(HWND parent, int x, int y, int pixelScale, const gdi::Surface& shown, Handlers buttonHandlers)
+PictureButton::PictureButton(HWND parent, const char* name, int x, int y, int pixelScale, const gdi::Surface& shown,
+                             Handlers buttonHandlers)
     : picture(&shown)
     , scale(pixelScale)
     , handlers(std::move(buttonHandlers))
 {
-    window = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, x * scale, y * scale,
+    // The names are plain ASCII words.
+    const std::string narrow(name);
+    const std::wstring text(narrow.begin(), narrow.end());
+    window = CreateWindowExW(0, kClassName, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, x * scale, y * scale,
                              shown.width() * scale, shown.height() * scale, parent, nullptr,
                              reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), this);
 }

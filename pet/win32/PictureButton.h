@@ -25,8 +25,10 @@ public:
 
     static void RegisterClass(HINSTANCE instance, HCURSOR cursor);
 
-    // A button at (x, y) in the pet's pixels, `scale` device pixels each.
-    PictureButton(HWND parent, int x, int y, int scale, const gdi::Surface& picture, Handlers handlers);
+    // A button at (x, y) in the pet's pixels, `scale` device pixels each, whose window text is
+    // `name`: what the system's accessibility calls it.
+    PictureButton(HWND parent, const char* name, int x, int y, int scale, const gdi::Surface& picture,
+                  Handlers handlers);
     PictureButton(const PictureButton&) = delete;
     PictureButton& operator=(const PictureButton&) = delete;
 

@@ -171,7 +171,7 @@ void frmMain::BuildButtons()
         const int index = static_cast<int>(i);
         const WindowLayout::Rect& place = WindowLayout::kCareButtons[i];
         picBtn[i] = std::make_unique<PictureButton>(
-            hwnd, place.x, place.y, scale, art.Surface(Picture::ButtonUp),
+            hwnd, WindowLayout::kCareButtonNames[i], place.x, place.y, scale, art.Surface(Picture::ButtonUp),
             PictureButton::Handlers{[this, index](int button) { picBtn_MouseDown(index, button); },
                                     [this, index](int button) { picBtn_MouseUp(index, button); },
                                     [this, index] { picBtn_Click(index); }});
@@ -180,7 +180,7 @@ void frmMain::BuildButtons()
         const int index = static_cast<int>(i);
         const WindowLayout::Rect& place = WindowLayout::kSmallButtons[i];
         picBtnReset[i] = std::make_unique<PictureButton>(
-            hwnd, place.x, place.y, scale, art.Surface(Picture::SmallUp),
+            hwnd, WindowLayout::kSmallButtonNames[i], place.x, place.y, scale, art.Surface(Picture::SmallUp),
             PictureButton::Handlers{[this, index](int button) { picBtnReset_MouseDown(index, button); },
                                     [this, index](int button) { picBtnReset_MouseUp(index, button); },
                                     [this, index] { picBtnReset_Click(index); }});

@@ -2,17 +2,23 @@
 
 #include "RoundButton.h"
 
+#include "core/WindowLayout.h"
+
+namespace {
+
+// The layout's name for the button with this tool tip; a tip it does not know is its own name.
+QString NameOfTip(const QString& tip)
+{
+    const QByteArray words = tip.toLatin1();
+    const std::string_view name = WindowLayout::ButtonName(std::string_view(words.constData(), words.size()));
+    return name.empty() ? tip : QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+} // namespace
+
 RoundButtonAccessible::RoundButtonAccessible(RoundButton* button)
     : QAccessibleWidget(button, QAccessible::Button)
 {
-}
-
-QString RoundButtonAccessible::SentenceCase(const QString& words)
-{
-    QString sentence = words.toLower();
-    if (!sentence.isEmpty())
-        sentence[0] = sentence[0].toUpper();
-    return sentence;
 }
 
 RoundButton* RoundButtonAccessible::Button() const
@@ -26,7 +32,7 @@ QString RoundButtonAccessible::text(QAccessible::Text t) const
     case QAccessible::Name:
         if (!widget()->accessibleName().isEmpty())
             return widget()->accessibleName();
-        return SentenceCase(widget()->toolTip());
+        return NameOfTip(widget()->toolTip());
     case QAccessible::Description:
         // The tool tip is the name already; a description repeating it would be read twice.
         return widget()->accessibleDescription();

@@ -5,14 +5,11 @@
 class RoundButton;
 
 // A round button as assistive technology sees it: a push button named by its words ("Feed",
-// "Clean up poop": the tool tip in sentence case, unless an accessible name is set), whose press
-// action is a whole click, press feedback, sound and action alike.
+// "Clean up poop": the layout's name for its tool tip, unless an accessible name is set), whose
+// press action is a whole click, press feedback, sound and action alike.
 class RoundButtonAccessible : public QAccessibleWidget {
 public:
     explicit RoundButtonAccessible(RoundButton* button);
-
-    // "CLEAN UP POOP" -> "Clean up poop".
-    static QString SentenceCase(const QString& words);
 
     QString text(QAccessible::Text t) const override;
     QStringList actionNames() const override;

@@ -32,5 +32,28 @@ int main()
         CHECK(WindowLayout::kSpeak.x == 8 && WindowLayout::kSpeak.y == 4);
         CHECK(WindowLayout::kFaceSize.width == 140 && WindowLayout::kFaceSize.height == 170);
     });
+    // Both skins name the buttons so: the Qt one to AT-SPI, the Win32 one as the windows' texts.
+    CoreCheck::Case("each round button is named by its tip's words", [] {
+        struct Row {
+            const char* tip;
+            const char* name;
+        };
+        const Row rows[] = {
+            {"FEED", "Feed"}, {"BEAT", "Beat"}, {"CLEAN UP POOP", "Clean up poop"},
+            {"QUIT", "Quit"}, {"RESET", "Reset"},
+        };
+        for (const Row& row : rows) {
+            if (!CHECK_EQ(WindowLayout::ButtonName(row.tip), std::string_view(row.name)))
+                std::printf("  for %s\n", row.tip);
+        }
+        CHECK_EQ(std::string_view(WindowLayout::kCareButtonNames[2]), std::string_view("Clean up poop"));
+        CHECK_EQ(std::string_view(WindowLayout::kSmallButtonNames[0]), std::string_view("Quit"));
+    });
+
+    CoreCheck::Case("a tip no button has names nothing", [] {
+        CHECK(WindowLayout::ButtonName("Feed").empty());
+        CHECK(WindowLayout::ButtonName("").empty());
+        CHECK(WindowLayout::ButtonName("CLEAN UP").empty());
+    });
     return CoreCheck::Finish();
 }

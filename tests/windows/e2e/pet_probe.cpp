@@ -2,6 +2,8 @@
 // run in the same wine prefix.
 //   pet_probe texts TITLE   prints the texts of the shown controls of the visible window titled
 //                           TITLE that is not the pet window (a message box, the about box), one a line
+//   pet_probe controls      prints the pet window's text, then the texts of its shown controls in
+//                           their order (the one the system's accessibility walks), one a line
 // Exits with 2 when there is no such window.
 #include <windows.h>
 
@@ -57,12 +59,31 @@ int Texts(const wchar_t* title)
     return 0;
 }
 
+int Controls()
+{
+    HWND pet = FindWindowW(L"QUIBBLONfrmMain", nullptr);
+    if (pet == nullptr)
+        return 2;
+    wchar_t text[512] = {};
+    GetWindowTextW(pet, text, 512);
+    std::printf("%s\n", Narrow(text).c_str());
+    for (HWND control = GetWindow(pet, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(control))
+            continue;
+        GetWindowTextW(control, text, 512);
+        std::printf("%s\n", Narrow(text).c_str());
+    }
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     if (argc == 3 && std::wcscmp(argv[1], L"texts") == 0)
         return Texts(argv[2]);
-    std::fprintf(stderr, "usage: pet_probe texts TITLE\n");
+    if (argc == 2 && std::wcscmp(argv[1], L"controls") == 0)
+        return Controls();
+    std::fprintf(stderr, "usage: pet_probe texts TITLE | pet_probe controls\n");
     return 1;
 }
