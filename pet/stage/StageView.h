@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/PetMode.h"
+#include "core/StageSight.h"
 
 #include <QString>
 
@@ -10,26 +10,17 @@ namespace sim {
 struct PetState;
 }
 
-// What a sighted user sees on the stage, in the few facts a screen reader needs: what the pet is
-// doing, whether he is fat, the props, the droppings and the bubble's words. Where he stands is
-// left out: it changes at every walking step, and nobody wants to hear each one.
-struct StageView {
-    sim::PetMode mode = sim::PetMode::Walking;
-    bool nibbetShown = true;
-    bool fat = false;
-    bool candyShown = false;
-    bool gloveShown = false;
-    bool bifShown = false;
-    bool bubbleShown = false;
+// What shows on the Qt stage as a screen reader is told of it: the sight, whose sentences the skin
+// core words, and the bubble's words.
+struct StageView : StageSight {
     QString words;
-    int droppings = 0;
 
     bool operator==(const StageView&) const = default;
 
     static StageView Of(const sim::PetState& state, const PetStage& stage);
 
     // The view in plain sentences, as the stage's accessible description.
-    QString Description() const;
+    QString Description() const { return QString::fromStdString(Describe(words.toStdString())); }
     // The bubble's words while it shows, else nothing.
     QString Speech() const { return bubbleShown ? words : QString(); }
 };

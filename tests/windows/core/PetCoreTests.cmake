@@ -6,5 +6,6 @@ set(PET_CORE_TESTS
   tst_dibfile
   tst_savedsettingtext
   tst_speechfont
+  tst_stagesight
   tst_windowlayout
 )
