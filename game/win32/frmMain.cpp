@@ -5,6 +5,10 @@
 #include "FormLayout.h"
 #include "TargetNames.h"
 
+#include "ScreenPlacement.h"
+
+#include <vector>
+
 namespace {
 
 constexpr wchar_t kCaption[] = L"Bonkadoo";
@@ -26,6 +30,34 @@ std::wstring Widen(const std::string& text)
 {
     // The game's texts are plain ASCII: digits, tokens, "yes", captions and the targets' names.
     return std::wstring(text.begin(), text.end());
+}
+
+ScreenPlacement::Rect PlacementRect(const RECT& rect)
+{
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(monitor, &info))
+        return TRUE;
+    auto& screens = *reinterpret_cast<std::vector<ScreenPlacement::Screen>*>(list);
+    const ScreenPlacement::Screen screen{PlacementRect(info.rcMonitor), PlacementRect(info.rcWork)};
+    // The primary first: it wins a tie.
+    if ((info.dwFlags & MONITORINFOF_PRIMARY) != 0)
+        screens.insert(screens.begin(), screen);
+    else
+        screens.push_back(screen);
+    return TRUE;
+}
+
+std::vector<ScreenPlacement::Screen> CurrentMonitors()
+{
+    std::vector<ScreenPlacement::Screen> screens;
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&screens));
+    return screens;
 }
 
 } // namespace
@@ -71,8 +103,21 @@ bool frmMain::Create(int showCommand)
     BuildControls();
     Form_Load();
     ShowWindow(hwnd, showCommand);
+    KeepWithinReach();
     UpdateWindow(hwnd);
     return true;
+}
+
+// The whole frame, title bar included, comes back fully onto the nearest monitor's work area when
+// less than half of it is on any; a minimised window has no place of its own to keep.
+void frmMain::KeepWithinReach()
+{
+    RECT now{};
+    if (hwnd == nullptr || IsIconic(hwnd) || !GetWindowRect(hwnd, &now))
+        return;
+    const auto place = ScreenPlacement(CurrentMonitors(), ScreenPlacement::Shape::Rectangle).PlaceFor(PlacementRect(now));
+    if (place)
+        SetWindowPos(hwnd, nullptr, place->x, place->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void frmMain::BuildControls()
@@ -180,6 +225,13 @@ LRESULT frmMain::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             clock.Fire();
             return 0;
         }
+        break;
+    case WM_DISPLAYCHANGE:
+        KeepWithinReach();
+        break;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETWORKAREA)
+            KeepWithinReach();
         break;
     case WM_CLOSE:
         Form_Unload();

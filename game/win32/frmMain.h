@@ -61,6 +61,7 @@ private:
     HWND LabelFor(GameLabel label) const;
     bool IsTransparentLabel(HWND control) const;
     bool IsTarget(HWND control) const;
+    void KeepWithinReach();
 
     HINSTANCE instance = nullptr;
     HWND hwnd = nullptr;

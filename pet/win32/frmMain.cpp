@@ -10,6 +10,8 @@
 #include "core/PetColours.h"
 #include "core/WindowLayout.h"
 
+#include "ScreenPlacement.h"
+
 #include <commctrl.h>
 #include <windowsx.h>
 
@@ -54,6 +56,34 @@ UINT_PTR TimerId(sim::Stage::Clock clock)
 POINT PointOf(LPARAM lParam)
 {
     return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
+
+ScreenPlacement::Rect PlacementRect(const RECT& rect)
+{
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(monitor, &info))
+        return TRUE;
+    auto& screens = *reinterpret_cast<std::vector<ScreenPlacement::Screen>*>(list);
+    const ScreenPlacement::Screen screen{PlacementRect(info.rcMonitor), PlacementRect(info.rcWork)};
+    // The primary first: it wins a tie.
+    if ((info.dwFlags & MONITORINFOF_PRIMARY) != 0)
+        screens.insert(screens.begin(), screen);
+    else
+        screens.push_back(screen);
+    return TRUE;
+}
+
+std::vector<ScreenPlacement::Screen> CurrentMonitors()
+{
+    std::vector<ScreenPlacement::Screen> screens;
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&screens));
+    return screens;
 }
 
 } // namespace
@@ -120,6 +150,7 @@ bool frmMain::Create()
     BuildMenu();
     Form_Load();
     ShowCentred();
+    KeepWithinReach();
     // The clocks run from the moment the window handles events.
     StartTimer(Clock::Timer1);
     StartTimer(Clock::Timer2);
@@ -286,6 +317,22 @@ void frmMain::MendShownPlace()
         SetWindowPos(hwnd, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The egg, measured as the ellipse it is, comes back fully onto the nearest monitor's work area
+// when less than half of it is on any; a minimised window has no place of its own to keep.
+void frmMain::KeepWithinReach()
+{
+    RECT now{};
+    if (hwnd == nullptr || IsIconic(hwnd) || !GetWindowRect(hwnd, &now))
+        return;
+    const auto place = ScreenPlacement(CurrentMonitors(), ScreenPlacement::Shape::Ellipse).PlaceFor(PlacementRect(now));
+    if (!place)
+        return;
+    // Until the first press, the place to assert again is this one.
+    if (shownAt)
+        shownAt = POINT{place->x, place->y};
+    SetWindowPos(hwnd, nullptr, place->x, place->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // ---- the window procedure -------------------------------------------------------------------
 
 LRESULT CALLBACK frmMain::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -324,6 +371,13 @@ LRESULT frmMain::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case kMendShownPlace:
         MendShownPlace();
         return 0;
+    case WM_DISPLAYCHANGE:
+        KeepWithinReach();
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETWORKAREA)
+            KeepWithinReach();
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_LBUTTONDOWN:
         shownAt.reset();
         Form_MouseDown(PictureButton::Left, PointOf(lParam));
@@ -417,6 +471,7 @@ void frmMain::RaiseAndFocus()
     // The pet has no taskbar button: once minimised, the tray is its only way back.
     if (IsIconic(hwnd))
         ShowWindow(hwnd, SW_RESTORE);
+    KeepWithinReach();
     BringWindowToTop(hwnd);
     SetForegroundWindow(hwnd);
     SetFocus(hwnd);

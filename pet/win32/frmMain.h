@@ -118,6 +118,7 @@ private:
     void ShowCentred();
     void WatchShownPlace(const WINDOWPOS& place);
     void MendShownPlace();
+    void KeepWithinReach();
     void RaiseAndFocus();
     void PopupMenu();
     void Unload();
