@@ -15,8 +15,6 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <cmath>
-
 namespace {
 
 constexpr wchar_t kClassName[] = L"QUIBBLONfrmMain";
@@ -26,22 +24,6 @@ constexpr UINT_PTR kTimer2 = 2;
 constexpr UINT kMendShownPlace = WM_APP + 1;
 
 using Picture = PetArt::Picture;
-using sim::PictureHolder;
-
-// Held by the rules as holders; shown and copied from the art store's pictures.
-constexpr std::array<Picture, 5> kHolderPictures{
-    Picture::NibbetLeft,  // NibbetGfx0
-    Picture::NibbetRight, // NibbetGfx1
-    Picture::FatLeft,     // NibbetFat0
-    Picture::FatRight,    // NibbetFat1
-    Picture::Gun,         // Gun
-};
-
-// A rule's place on whole pixels: the control array keeps the exact value for reading back.
-int WholePixels(float value)
-{
-    return static_cast<int>(std::lround(value));
-}
 
 std::size_t TimerIndex(sim::Stage::Clock clock)
 {
@@ -93,25 +75,14 @@ frmMain::frmMain(HINSTANCE programInstance, int pixelScale)
     , scale(pixelScale)
     , art(programInstance)
     , frame(art.Surface(Picture::Face))
-    , stageSurface(WindowLayout::kStage.width, WindowLayout::kStage.height, gdi::PixelFormat::Colour, PetColours::kStage)
-    , bubbleSurface(WindowLayout::kBubble.width, WindowLayout::kBubble.height, gdi::PixelFormat::Colour, PetColours::kStage)
-    , scene(stageSurface)
-    , petSim(*this, random)
+    , stage(art, *this)
+    , petSim(stage, random)
     , trayGuard({[this] { RaiseAndFocus(); }, [this] { PopupMenu(); }})
 {
-    stageDc = drawingLayer.CreateDcForSurface(stageSurface);
-    bubbleDc = drawingLayer.CreateDcForSurface(bubbleSurface);
-    drawingLayer.SetPenColor(bubbleDc, PetColours::kInk);
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        // The raster layer only reads these pictures: its device contexts never draw into them.
-        auto& surface = const_cast<gdi::Surface&>(art.Surface(kHolderPictures[i]));
-        pictures[i] = {&surface, drawingLayer.CreateDcForSurface(surface)};
-    }
-    auto& overlay = const_cast<gdi::Surface&>(art.Surface(Picture::Scratch));
-    scratch = {&overlay, drawingLayer.CreateDcForSurface(overlay)};
     timers[0].period = WindowLayout::kTimer1Period;
     timers[1].period = WindowLayout::kTimer2Period;
-    BuildStage();
+    stage.MarkAllChanged();
+    stage.ComposeInto(frame, stage.TakeChanges());
 }
 
 frmMain::~frmMain()
@@ -155,45 +126,6 @@ bool frmMain::Create()
     StartTimer(Clock::Timer1);
     StartTimer(Clock::Timer2);
     return true;
-}
-
-void frmMain::BuildStage()
-{
-    // Labels lie beneath every picture on the stage.
-    lblBIF = scene.Make<SceneWord>(WindowLayout::kBifSize.width, WindowLayout::kBifSize.height);
-    Place(lblBIF, WindowLayout::kBif.x, WindowLayout::kBif.y);
-    controlX[static_cast<std::size_t>(Control::Bif)] = static_cast<float>(WindowLayout::kBif.x);
-    scene.SetShown(*lblBIF, false);
-
-    picNibbet = scene.Make<ScenePicture>(art.Surface(Picture::NibbetRight));
-    Place(picNibbet, WindowLayout::kNibbet.x, WindowLayout::kNibbet.y);
-    controlX[static_cast<std::size_t>(Control::Nibbet)] = static_cast<float>(WindowLayout::kNibbet.x);
-    nibbetY = static_cast<float>(WindowLayout::kNibbet.y);
-
-    picGlove = scene.Make<ScenePicture>(art.Surface(Picture::Glove));
-    Place(picGlove, WindowLayout::kGlove.x, WindowLayout::kGlove.y);
-    controlX[static_cast<std::size_t>(Control::Glove)] = static_cast<float>(WindowLayout::kGlove.x);
-    scene.SetShown(*picGlove, false);
-
-    picCandy = scene.Make<ScenePicture>(art.Surface(Picture::Candy));
-    Place(picCandy, WindowLayout::kCandy.x, WindowLayout::kCandy.y);
-    controlX[static_cast<std::size_t>(Control::Candy)] = static_cast<float>(WindowLayout::kCandy.x);
-    scene.SetShown(*picCandy, false);
-
-    auto* poopTemplate = scene.Make<ScenePicture>(art.Surface(Picture::Poop));
-    Place(poopTemplate, WindowLayout::kPoopTemplate.x, WindowLayout::kPoopTemplate.y);
-    scene.SetShown(*poopTemplate, false);
-    picPoop.push_back(poopTemplate);
-    poopPlace.push_back({static_cast<float>(WindowLayout::kPoopTemplate.x), static_cast<float>(WindowLayout::kPoopTemplate.y)});
-
-    picBubble = scene.Make<SceneBubble>(bubbleSurface);
-    Place(picBubble, WindowLayout::kBubble.x, WindowLayout::kBubble.y);
-    controlX[static_cast<std::size_t>(Control::Bubble)] = static_cast<float>(WindowLayout::kBubble.x);
-    scene.MoveSpeak(*picBubble, WindowLayout::kSpeak.x, WindowLayout::kSpeak.y);
-    scene.SetShown(*picBubble, false);
-
-    scene.MarkAllDirty();
-    scene.Compose(frame, WindowLayout::kStage.x, WindowLayout::kStage.y, scene.TakeDirty());
 }
 
 void frmMain::BuildButtons()
@@ -600,288 +532,16 @@ void frmMain::RunRules(const std::function<void()>& handler)
 
 void frmMain::Present()
 {
-    const gdi::Rect area = scene.TakeDirty();
+    const gdi::Rect area = stage.TakeChanges();
     if (Rects::IsEmpty(area) || hwnd == nullptr)
         return;
-    const WindowLayout::Rect& stage = WindowLayout::kStage;
-    scene.Compose(frame, stage.x, stage.y, area);
+    stage.ComposeInto(frame, area);
     HDC dc = GetDC(hwnd);
-    DibBlit::Show(dc, frame, 0, 0, Rects::Moved(area, stage.x, stage.y), scale);
+    DibBlit::Show(dc, frame, 0, 0, Rects::Moved(area, WindowLayout::kStage.x, WindowLayout::kStage.y), scale);
     ReleaseDC(hwnd, dc);
 }
 
-// ---- sim::Stage ---------------------------------------------------------------------------
-
-SceneItem* frmMain::ControlItem(Control control) const
-{
-    switch (control) {
-    case Control::Nibbet: return picNibbet;
-    case Control::Bubble: return picBubble;
-    case Control::Candy: return picCandy;
-    case Control::Glove: return picGlove;
-    case Control::Bif: return lblBIF;
-    }
-    return picNibbet;
-}
-
-void frmMain::Place(SceneItem* item, float x, float y)
-{
-    scene.Move(*item, WholePixels(x), WholePixels(y));
-}
-
-void frmMain::Show(Control control)
-{
-    if (control == Control::Bif)
-        FitBifToItsFont();
-    scene.SetShown(*ControlItem(control), true);
-}
-
-// The word's letters are drawn by the system's font renderer once, when it is first shown.
-void frmMain::FitBifToItsFont()
-{
-    if (bifFontSet)
-        return;
-    bifFontSet = true;
-    // The designer's "Courier" 9.75 pt italic: 13 pixels at 96 dots per inch. Like every picture
-    // on the stage, the word is ink on the stage colour, so no smoothed edges.
-    HFONT font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New");
-    HDC memory = CreateCompatibleDC(nullptr);
-    HGDIOBJ oldFont = SelectObject(memory, font);
-    SIZE size{};
-    GetTextExtentPoint32W(memory, L"BIF", 3, &size);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap != nullptr && bits != nullptr) {
-        HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
-        const RECT all{0, 0, size.cx, size.cy};
-        FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        SetTextColor(memory, RGB(0, 0, 0));
-        SetBkMode(memory, TRANSPARENT);
-        TextOutW(memory, 0, 0, L"BIF", 3);
-        GdiFlush();
-        const auto* words = static_cast<const std::uint32_t*>(bits);
-        std::vector<bool> ink(static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy));
-        for (std::size_t i = 0; i < ink.size(); ++i)
-            ink[i] = (words[i] & 0xFFFFFFu) != 0xFFFFFFu;
-        scene.SetLetters(*lblBIF, size.cx, size.cy, std::move(ink));
-        SelectObject(memory, oldBitmap);
-        DeleteObject(bitmap);
-    }
-    SelectObject(memory, oldFont);
-    DeleteObject(font);
-    DeleteDC(memory);
-}
-
-void frmMain::Hide(Control control)
-{
-    scene.SetShown(*ControlItem(control), false);
-}
-
-float frmMain::X(Control control) const
-{
-    return controlX[static_cast<std::size_t>(control)];
-}
-
-void frmMain::SetX(Control control, float x)
-{
-    controlX[static_cast<std::size_t>(control)] = x;
-    SceneItem* item = ControlItem(control);
-    scene.Move(*item, WholePixels(x), item->Y());
-}
-
-float frmMain::NibbetY() const
-{
-    return nibbetY;
-}
-
-float frmMain::NibbetWidth() const
-{
-    return static_cast<float>(picNibbet->Width());
-}
-
-const frmMain::GdiPicture& frmMain::PictureFor(PictureHolder holder) const
-{
-    return pictures[static_cast<std::size_t>(holder)];
-}
-
-void frmMain::SetNibbetPicture(PictureHolder from)
-{
-    nibbetPicture = from;
-    scene.SetPicture(*picNibbet, *PictureFor(from).surface);
-}
-
-PictureHolder frmMain::NibbetPicture() const
-{
-    return nibbetPicture;
-}
-
-float frmMain::StageWidth() const
-{
-    return static_cast<float>(stageSurface.width());
-}
-
-void frmMain::ClearStage()
-{
-    stageSurface.Fill(PetColours::kStage);
-    scene.DrawingChanged();
-}
-
-void frmMain::PaintPicture(PictureHolder picture, float x, float y)
-{
-    const GdiPicture& source = PictureFor(picture);
-    const int width = source.surface->width();
-    const int height = source.surface->height();
-    drawingLayer.BitBlt(stageDc, WholePixels(x), WholePixels(y), width, height, source.dc, 0, 0, gdi::RasterOp::SrcCopy);
-    scene.DrawingChanged(Rects::At(WholePixels(x), WholePixels(y), width, height));
-}
-
-gdi::HDC frmMain::StageDc()
-{
-    // Whatever is drawn through it is shown with the stage's next change.
-    scene.DrawingChanged();
-    return stageDc;
-}
-
-void frmMain::RefreshStage()
-{
-    scene.MarkAllDirty();
-    Present();
-}
-
-void frmMain::ClearBubble()
-{
-    bubbleSurface.Fill(PetColours::kStage);
-    scene.BubbleDrawingChanged(*picBubble);
-}
-
-gdi::HDC frmMain::BubbleDc()
-{
-    scene.BubbleDrawingChanged(*picBubble);
-    return bubbleDc;
-}
-
-void frmMain::SetSpeakText(const std::string& text)
-{
-    scene.SetSpeakText(*picBubble, text);
-}
-
-void frmMain::SetSpeakX(float x)
-{
-    scene.MoveSpeak(*picBubble, WholePixels(x), picBubble->SpeakPlace().top);
-}
-
-void frmMain::SetSpeakY(float y)
-{
-    scene.MoveSpeak(*picBubble, picBubble->SpeakPlace().left, WholePixels(y));
-}
-
-float frmMain::SpeakWidth() const
-{
-    const gdi::Rect place = picBubble->SpeakPlace();
-    return static_cast<float>(place.right - place.left);
-}
-
-float frmMain::SpeakHeight() const
-{
-    const gdi::Rect place = picBubble->SpeakPlace();
-    return static_cast<float>(place.bottom - place.top);
-}
-
-int frmMain::PoopElementCount() const
-{
-    return static_cast<int>(picPoop.size());
-}
-
-void frmMain::CreatePoop(int index)
-{
-    const auto slot = static_cast<std::size_t>(index);
-    if (index <= 0 || PoopElement(index) != nullptr)
-        return;
-    if (slot >= picPoop.size()) {
-        picPoop.resize(slot + 1, nullptr);
-        poopPlace.resize(slot + 1);
-    }
-    auto* dropping = scene.Make<ScenePicture>(picPoop[0]->Picture());
-    scene.SetShown(*dropping, false);
-    scene.Move(*dropping, picPoop[0]->X(), picPoop[0]->Y());
-    picPoop[slot] = dropping;
-    poopPlace[slot] = poopPlace[0];
-}
-
-void frmMain::RemovePoop(int index)
-{
-    if (index <= 0 || PoopElement(index) == nullptr)
-        return;
-    const auto slot = static_cast<std::size_t>(index);
-    scene.Delete(picPoop[slot]);
-    picPoop[slot] = nullptr;
-    while (picPoop.size() > 1 && picPoop.back() == nullptr) {
-        picPoop.pop_back();
-        poopPlace.pop_back();
-    }
-}
-
-ScenePicture* frmMain::PoopElement(int index) const
-{
-    const auto slot = static_cast<std::size_t>(index);
-    return index >= 0 && slot < picPoop.size() ? picPoop[slot] : nullptr;
-}
-
-void frmMain::SetPoopX(int index, float x)
-{
-    if (ScenePicture* dropping = PoopElement(index)) {
-        auto& place = poopPlace[static_cast<std::size_t>(index)];
-        place[0] = x;
-        Place(dropping, place[0], place[1]);
-    }
-}
-
-void frmMain::SetPoopY(int index, float y)
-{
-    if (ScenePicture* dropping = PoopElement(index)) {
-        auto& place = poopPlace[static_cast<std::size_t>(index)];
-        place[1] = y;
-        Place(dropping, place[0], place[1]);
-    }
-}
-
-void frmMain::SendPoopToBack(int index)
-{
-    if (ScenePicture* dropping = PoopElement(index)) {
-        scene.Lower(*dropping);
-        // The word stays beneath every picture, a new dropping included.
-        scene.Lower(*lblBIF);
-    }
-}
-
-void frmMain::ShowPoop(int index)
-{
-    if (ScenePicture* dropping = PoopElement(index))
-        scene.SetShown(*dropping, true);
-}
-
-gdi::HDC frmMain::ScratchDc()
-{
-    return scratch.dc;
-}
-
-float frmMain::ScratchWidth() const
-{
-    return static_cast<float>(scratch.surface->width());
-}
-
-float frmMain::ScratchHeight() const
-{
-    return static_cast<float>(scratch.surface->height());
-}
+// ---- what the stage asks of the window ---------------------------------------------------------
 
 void frmMain::StartTimer(Clock clock)
 {
@@ -908,12 +568,6 @@ void frmMain::SetTimerPeriod(Clock clock, std::int32_t ms)
         SetTimer(hwnd, TimerId(clock), timer.period, nullptr);
 }
 
-float frmMain::TwipsPerPixelX() const
-{
-    // The window lays itself out in the pet's pixels at 15 twips each and grows them by whole steps.
-    return static_cast<float>(WindowLayout::kTwipsPerPixel);
-}
-
 void frmMain::PlayClick()
 {
     ClickSound::Play();
@@ -924,7 +578,7 @@ void frmMain::UnloadWindow()
     Unload();
 }
 
-gdi::Gdi& frmMain::Gdi()
+void frmMain::PresentStage()
 {
-    return drawingLayer;
+    Present();
 }

@@ -2,15 +2,14 @@
 
 #include "PetArt.h"
 #include "PictureButton.h"
-#include "StageScene.h"
 #include "TrayIcon.h"
+#include "WinPetStage.h"
+#include "WinStageOwner.h"
 
 #include "core/TrayGuard.h"
-#include "gdi/Gdi.h"
 #include "gdi/Surface.h"
 #include "sim/ClockRandomSource.h"
 #include "sim/PetSim.h"
-#include "sim/Stage.h"
 
 #include <windows.h>
 
@@ -21,11 +20,12 @@
 #include <optional>
 #include <vector>
 
-// The pet window: a borderless egg-shaped face with the stage the pet lives on, five round
-// buttons, a tray icon and a popup menu. It gives the pet's rules their stage, composes the stage
-// into one picture of the whole window and shows what changed with one copy; clicks, clock ticks
-// and the tray's messages go to small handlers named as the program has always named them.
-class frmMain : public sim::Stage {
+// The pet window: a borderless egg-shaped face with the stage the pet lives on (WinPetStage), five
+// round buttons, a tray icon and a popup menu. It composes the stage's changes into one picture
+// of the whole window and shows them with one copy, and gives the rules its clocks, its click and
+// its end; clicks, clock ticks and the tray's messages go to small handlers named as the program
+// has always named them.
+class frmMain : private WinStageOwner {
 public:
     // `scale`: device pixels per pixel of the pet, a whole number.
     frmMain(HINSTANCE instance, int scale);
@@ -40,51 +40,8 @@ public:
     bool Create();
     HWND Handle() const { return hwnd; }
 
-    // sim::Stage
-    void Show(Control control) override;
-    void Hide(Control control) override;
-    float X(Control control) const override;
-    void SetX(Control control, float x) override;
-    float NibbetY() const override;
-    float NibbetWidth() const override;
-    void SetNibbetPicture(sim::PictureHolder from) override;
-    sim::PictureHolder NibbetPicture() const override;
-    float StageWidth() const override;
-    void ClearStage() override;
-    void PaintPicture(sim::PictureHolder picture, float x, float y) override;
-    gdi::HDC StageDc() override;
-    void RefreshStage() override;
-    void ClearBubble() override;
-    gdi::HDC BubbleDc() override;
-    void SetSpeakText(const std::string& text) override;
-    void SetSpeakX(float x) override;
-    void SetSpeakY(float y) override;
-    float SpeakWidth() const override;
-    float SpeakHeight() const override;
-    int PoopElementCount() const override;
-    void CreatePoop(int index) override;
-    void RemovePoop(int index) override;
-    void SetPoopX(int index, float x) override;
-    void SetPoopY(int index, float y) override;
-    void SendPoopToBack(int index) override;
-    void ShowPoop(int index) override;
-    gdi::HDC ScratchDc() override;
-    float ScratchWidth() const override;
-    float ScratchHeight() const override;
-    void StartTimer(Clock clock) override;
-    void StopTimer(Clock clock) override;
-    void SetTimerPeriod(Clock clock, std::int32_t ms) override;
-    float TwipsPerPixelX() const override;
-    void PlayClick() override;
-    void UnloadWindow() override;
-    gdi::Gdi& Gdi() override;
-
 private:
-    // A picture of the art store held with a device context of the raster layer.
-    struct GdiPicture {
-        const gdi::Surface* surface = nullptr;
-        gdi::HDC dc = 0;
-    };
+    using Clock = sim::Stage::Clock;
     enum MenuItem : UINT { kAlwaysOnTop = 1, kExit = 2, kAbout = 3 };
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -110,7 +67,6 @@ private:
     void mnuAbout_Click();
     void TaskbarCreated();
 
-    void BuildStage();
     void BuildButtons();
     void BuildMenu();
     void BuildToolTips();
@@ -128,11 +84,14 @@ private:
     // Runs a handler of the rules, then shows what it changed on the stage.
     void RunRules(const std::function<void()>& handler);
     void Present();
-    void FitBifToItsFont();
-    SceneItem* ControlItem(Control control) const;
-    ScenePicture* PoopElement(int index) const;
-    const GdiPicture& PictureFor(sim::PictureHolder holder) const;
-    void Place(SceneItem* item, float x, float y);
+
+    // WinStageOwner
+    void StartTimer(Clock clock) override;
+    void StopTimer(Clock clock) override;
+    void SetTimerPeriod(Clock clock, std::int32_t ms) override;
+    void PlayClick() override;
+    void UnloadWindow() override;
+    void PresentStage() override;
 
     HINSTANCE instance = nullptr;
     int scale = 1;
@@ -142,29 +101,8 @@ private:
     UINT taskbarCreatedMessage = 0;
     PetArt art;
 
-    gdi::Gdi drawingLayer;
-    gdi::Surface frame;        // the whole window at the pet's pixels: the face with the stage on it
-    gdi::Surface stageSurface; // picBox's persistent drawing
-    gdi::Surface bubbleSurface;
-    gdi::HDC stageDc = 0;
-    gdi::HDC bubbleDc = 0;
-    std::array<GdiPicture, 5> pictures;
-    GdiPicture scratch;
-
-    StageScene scene;
-    SceneBubble* picBubble = nullptr;
-    ScenePicture* picNibbet = nullptr;
-    ScenePicture* picGlove = nullptr;
-    ScenePicture* picCandy = nullptr;
-    SceneWord* lblBIF = nullptr;
-    std::vector<ScenePicture*> picPoop; // element 0 is the hidden template; removed elements are null
-    bool bifFontSet = false;
-
-    // The places the rules set, kept exactly as set (the items sit on whole pixels).
-    std::array<float, 5> controlX{};
-    float nibbetY = 0;
-    sim::PictureHolder nibbetPicture = sim::PictureHolder::NibbetGfx1;
-    std::vector<std::array<float, 2>> poopPlace;
+    gdi::Surface frame; // the whole window at the pet's pixels: the face with the stage on it
+    WinPetStage stage;
 
     std::array<std::unique_ptr<PictureButton>, 3> picBtn;
     std::array<std::unique_ptr<PictureButton>, 2> picBtnReset;
