@@ -5,6 +5,7 @@
 #include "FormLayout.h"
 #include "TargetNames.h"
 
+#include "MonitorScreens.h"
 #include "ScreenPlacement.h"
 
 #include <vector>
@@ -30,34 +31,6 @@ std::wstring Widen(const std::string& text)
 {
     // The game's texts are plain ASCII: digits, tokens, "yes", captions and the targets' names.
     return std::wstring(text.begin(), text.end());
-}
-
-ScreenPlacement::Rect PlacementRect(const RECT& rect)
-{
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
-
-BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list)
-{
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetMonitorInfoW(monitor, &info))
-        return TRUE;
-    auto& screens = *reinterpret_cast<std::vector<ScreenPlacement::Screen>*>(list);
-    const ScreenPlacement::Screen screen{PlacementRect(info.rcMonitor), PlacementRect(info.rcWork)};
-    // The primary first: it wins a tie.
-    if ((info.dwFlags & MONITORINFOF_PRIMARY) != 0)
-        screens.insert(screens.begin(), screen);
-    else
-        screens.push_back(screen);
-    return TRUE;
-}
-
-std::vector<ScreenPlacement::Screen> CurrentMonitors()
-{
-    std::vector<ScreenPlacement::Screen> screens;
-    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&screens));
-    return screens;
 }
 
 } // namespace
@@ -115,7 +88,7 @@ void frmMain::KeepWithinReach()
     RECT now{};
     if (hwnd == nullptr || IsIconic(hwnd) || !GetWindowRect(hwnd, &now))
         return;
-    const auto place = ScreenPlacement(CurrentMonitors(), ScreenPlacement::Shape::Rectangle).PlaceFor(PlacementRect(now));
+    const auto place = ScreenPlacement(MonitorScreens::Current(), ScreenPlacement::Shape::Rectangle).PlaceFor(MonitorScreens::PlacementRect(now));
     if (place)
         SetWindowPos(hwnd, nullptr, place->x, place->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

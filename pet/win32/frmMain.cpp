@@ -10,6 +10,7 @@
 #include "core/PetColours.h"
 #include "core/WindowLayout.h"
 
+#include "MonitorScreens.h"
 #include "ScreenPlacement.h"
 
 #include <commctrl.h>
@@ -38,34 +39,6 @@ UINT_PTR TimerId(sim::Stage::Clock clock)
 POINT PointOf(LPARAM lParam)
 {
     return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-}
-
-ScreenPlacement::Rect PlacementRect(const RECT& rect)
-{
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
-
-BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list)
-{
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetMonitorInfoW(monitor, &info))
-        return TRUE;
-    auto& screens = *reinterpret_cast<std::vector<ScreenPlacement::Screen>*>(list);
-    const ScreenPlacement::Screen screen{PlacementRect(info.rcMonitor), PlacementRect(info.rcWork)};
-    // The primary first: it wins a tie.
-    if ((info.dwFlags & MONITORINFOF_PRIMARY) != 0)
-        screens.insert(screens.begin(), screen);
-    else
-        screens.push_back(screen);
-    return TRUE;
-}
-
-std::vector<ScreenPlacement::Screen> CurrentMonitors()
-{
-    std::vector<ScreenPlacement::Screen> screens;
-    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&screens));
-    return screens;
 }
 
 } // namespace
@@ -256,7 +229,7 @@ void frmMain::KeepWithinReach()
     RECT now{};
     if (hwnd == nullptr || IsIconic(hwnd) || !GetWindowRect(hwnd, &now))
         return;
-    const auto place = ScreenPlacement(CurrentMonitors(), ScreenPlacement::Shape::Ellipse).PlaceFor(PlacementRect(now));
+    const auto place = ScreenPlacement(MonitorScreens::Current(), ScreenPlacement::Shape::Ellipse).PlaceFor(MonitorScreens::PlacementRect(now));
     if (!place)
         return;
     // Until the first press, the place to assert again is this one.
