@@ -24,7 +24,9 @@
 // round buttons, a tray icon and a popup menu. It composes the stage's changes into one picture
 // of the whole window and shows them with one copy, and gives the rules its clocks, its click and
 // its end; clicks, clock ticks and the tray's messages go to small handlers named as the program
-// has always named them.
+// has always named them. Without a toolkit it also builds its own controls, tips, menu and shape,
+// keeps its place against wine's misreadings and runs its own window procedure, one short
+// function each, which makes it longer than the other classes.
 class frmMain : private WinStageOwner {
 public:
     // `scale`: device pixels per pixel of the pet, a whole number.
