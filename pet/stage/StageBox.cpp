@@ -139,7 +139,8 @@ bool StageBox::PresentStraight(QBackingStore& store, QPoint offset, const QRect&
 
 bool StageBox::SendStraight(QPoint offset, const QRect& area)
 {
-    if (!CopyInto(straight->Picture(), offset, area))
+    QImage* picture = straight->Picture();
+    if (picture == nullptr || !CopyInto(*picture, offset, area))
         return false;
     straight->Show(area.translated(offset));
     return true;

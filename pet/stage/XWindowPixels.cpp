@@ -72,6 +72,14 @@ bool LayoutFits(const xcb_setup_t* setup, const WindowPixelLayout& layout, QImag
     return layout.found && serverOrder && rgbWords && formatFits && ThirtyTwoBitsAPixel(setup, layout.depth);
 }
 
+QImage* ImageOf(QBackingStore& store)
+{
+    QPaintDevice* device = store.paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return nullptr;
+    return static_cast<QImage*>(device);
+}
+
 void CopyRows(const uchar* from, qsizetype fromStride, uchar* to, qsizetype toStride, int rows, std::size_t rowBytes)
 {
     for (int row = 0; row < rows; ++row)
@@ -87,11 +95,13 @@ std::unique_ptr<XWindowPixels> XWindowPixels::For(QWindow& window, QBackingStore
     // own paint calls wait for that.
     if (connection == nullptr || window.handle() == nullptr || qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
         return nullptr;
-    QPaintDevice* device = store.paintDevice();
-    if (device == nullptr || device->devType() != QInternal::Image)
+    const QImage* image = ImageOf(store);
+    if (image == nullptr)
         return nullptr;
-    auto& picture = *static_cast<QImage*>(device);
-    if (picture.devicePixelRatio() != 1.0 || picture.size() != window.size())
+    const QImage& picture = *image;
+    // Until Qt's next paint the image may still be the one of the window's old scale, and its old
+    // pixels: the window's own scale tells.
+    if (window.devicePixelRatio() != 1.0 || picture.devicePixelRatio() != 1.0 || picture.size() != window.size())
         return nullptr;
     const WindowPixelLayout layout = LayoutOf(connection, static_cast<xcb_window_t>(window.winId()));
     if (!LayoutFits(xcb_get_setup(connection), layout, picture.format()))
@@ -99,11 +109,13 @@ std::unique_ptr<XWindowPixels> XWindowPixels::For(QWindow& window, QBackingStore
     return std::unique_ptr<XWindowPixels>(new XWindowPixels(window, store, picture, connection, layout.depth));
 }
 
-XWindowPixels::XWindowPixels(QWindow& window, QBackingStore& store, QImage& picture, xcb_connection_t* connection,
+XWindowPixels::XWindowPixels(QWindow& window, QBackingStore& store, const QImage& picture, xcb_connection_t* connection,
                              std::uint8_t depth)
     : window(window)
     , store(store)
-    , picture(picture)
+    , pixels(picture.constBits())
+    , size(picture.size())
+    , stride(picture.bytesPerLine())
     , windowId(window.winId())
     , connection(connection)
     , depth(depth)
@@ -124,14 +136,24 @@ XWindowPixels::~XWindowPixels()
 
 bool XWindowPixels::Serves(const QWindow& other, const QBackingStore& otherStore) const
 {
-    return valid && &other == &window && &otherStore == &store && store.paintDevice() == &picture;
+    return valid && &other == &window && &otherStore == &store && Picture() != nullptr;
+}
+
+QImage* XWindowPixels::Picture() const
+{
+    QImage* picture = ImageOf(store);
+    if (picture == nullptr || picture->constBits() != pixels || picture->size() != size || picture->bytesPerLine() != stride
+        || picture->devicePixelRatio() != 1.0 || window.devicePixelRatio() != 1.0)
+        return nullptr;
+    return picture;
 }
 
 void XWindowPixels::Show(const QRect& part)
 {
-    if (part.isEmpty())
+    const QImage* picture = Picture();
+    if (part.isEmpty() || picture == nullptr)
         return;
-    if (Put(part)) {
+    if (Put(*picture, part)) {
         unsynced |= part;
         return;
     }
@@ -140,7 +162,7 @@ void XWindowPixels::Show(const QRect& part)
     store.flush(part, &window);
 }
 
-bool XWindowPixels::Put(const QRect& part)
+bool XWindowPixels::Put(const QImage& picture, const QRect& part)
 {
     if (!picture.rect().contains(part))
         return false;
@@ -164,11 +186,16 @@ void XWindowPixels::HandBackToQt(const QRect& part)
     // A paint of the pixels already there: the backing store takes the area as new, and its next
     // flush there sends the picture's pixels to its pixmap before copying them to the window. A
     // translucent window's paint begins by clearing the area, so the pixels are put back.
-    const QRect kept = part & picture.rect();
-    const QImage pixels = picture.copy(kept);
+    // Qt's beginPaint may hand out a new image for the pixels: the one before it is gone.
+    const QImage* before = Picture();
+    if (before == nullptr)
+        return;
+    const QRect kept = part & before->rect();
+    const QImage shown = before->copy(kept);
     store.beginPaint(kept);
-    CopyRows(pixels.constBits(), pixels.bytesPerLine(), picture.scanLine(kept.y()) + kept.x() * 4, picture.bytesPerLine(),
-             kept.height(), static_cast<std::size_t>(kept.width()) * 4);
+    if (QImage* picture = ImageOf(store); picture != nullptr && picture->rect().contains(kept))
+        CopyRows(shown.constBits(), shown.bytesPerLine(), picture->scanLine(kept.y()) + kept.x() * 4, picture->bytesPerLine(),
+                 kept.height(), static_cast<std::size_t>(kept.width()) * 4);
     store.endPaint();
 }
 

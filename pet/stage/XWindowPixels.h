@@ -36,8 +36,9 @@ public:
     bool Serves(const QWindow& window, const QBackingStore& store) const;
     // The same, as far as the window's events tell, without asking Qt: for every tick.
     bool Valid() const { return valid; }
-    // The backing store's picture, one pixel for each of the window's.
-    QImage& Picture() { return picture; }
+    // The backing store's picture, one pixel for each of the window's: null once the backing store
+    // paints into other pixels.
+    QImage* Picture() const;
     // Shows `part` of the picture, drawn since the last call, in the window.
     void Show(const QRect& part);
     // The areas shown since Qt last sent its pixmap's pixels (tests).
@@ -47,13 +48,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    XWindowPixels(QWindow& window, QBackingStore& store, QImage& picture, xcb_connection_t* connection, std::uint8_t depth);
-    bool Put(const QRect& part);
+    XWindowPixels(QWindow& window, QBackingStore& store, const QImage& picture, xcb_connection_t* connection, std::uint8_t depth);
+    bool Put(const QImage& picture, const QRect& part);
     void HandBackToQt(const QRect& part);
 
     QWindow& window;
     QBackingStore& store;
-    QImage& picture;
+    // The pixels found for the window, not the image Qt hands out for them: with Qt's own scaling
+    // that image is a new one at every paint of Qt's, over the same pixels.
+    const uchar* pixels;
+    QSize size;
+    qsizetype stride;
     WId windowId;
     xcb_connection_t* connection;
     std::uint8_t depth;

@@ -430,6 +430,11 @@ private slots:
         QTest::newRow("a new size") << std::function<void(frmMain&)>([](frmMain& w) {
             w.setFixedSize(w.size() + QSize(2, 2));
         });
+        // With Qt's own scaling on, each of Qt's paints hands out a new image over the same pixels.
+        QTest::newRow("a paint of Qt's beside it") << std::function<void(frmMain&)>([](frmMain& w) {
+            w.picBtn[0]->repaint();
+            w.picBtn[1]->repaint();
+        });
     }
     void keepsShowingRightWhenItsWindowChangesOnX()
     {
