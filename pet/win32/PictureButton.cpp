@@ -27,6 +27,7 @@ void PictureButton::RegisterClass(HINSTANCE instance, HCURSOR cursor)
 PictureButton::PictureButton(HWND parent, const char* name, int x, int y, int pixelScale, const gdi::Surface& shown,
                              Handlers buttonHandlers)
     : picture(&shown)
+    , place{x, y}
     , scale(pixelScale)
     , handlers(std::move(buttonHandlers))
 {
@@ -45,6 +46,14 @@ void PictureButton::SetPicture(const gdi::Surface& shown)
     picture = &shown;
     // Drawn at once, as the press shows while the button is held.
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void PictureButton::SetScale(int pixelScale)
+{
+    scale = pixelScale;
+    SetWindowPos(window, nullptr, place.x * scale, place.y * scale, picture->width() * scale, picture->height() * scale,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window, nullptr, FALSE);
 }
 
 LRESULT CALLBACK PictureButton::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -34,6 +34,9 @@ public:
 
     HWND Handle() const { return window; }
     void SetPicture(const gdi::Surface& picture);
+    // Places and sizes the button again at `scale` device pixels per pixel, and draws it anew;
+    // the caller cuts it to its circle at that scale.
+    void SetScale(int scale);
     const gdi::Surface& Picture() const { return *picture; }
 
 private:
@@ -45,6 +48,7 @@ private:
 
     HWND window = nullptr;
     const gdi::Surface* picture = nullptr;
+    POINT place{}; // in the pet's pixels
     int scale = 1;
     Handlers handlers;
 };

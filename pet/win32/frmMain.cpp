@@ -3,10 +3,12 @@
 #include "AlwaysOnTopRegistry.h"
 #include "ClickSound.h"
 #include "DibBlit.h"
+#include "DpiAwareness.h"
 #include "EllipticRegion.h"
 #include "Rects.h"
 #include "frmAbout.h"
 
+#include "core/DpiScale.h"
 #include "core/PetColours.h"
 #include "core/WindowLayout.h"
 
@@ -43,9 +45,8 @@ POINT PointOf(LPARAM lParam)
 
 } // namespace
 
-frmMain::frmMain(HINSTANCE programInstance, int pixelScale)
+frmMain::frmMain(HINSTANCE programInstance)
     : instance(programInstance)
-    , scale(pixelScale)
     , art(programInstance)
     , frame(art.Surface(Picture::Face))
     , stage(art, *this)
@@ -86,9 +87,14 @@ bool frmMain::Create()
     // (no caption shows it) lets the window know when the desktop has minimised it, so that the
     // tray can bring it back.
     hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, kTitle, WS_POPUP | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0,
-                           frame.width() * scale, frame.height() * scale, nullptr, nullptr, instance, this);
+                           frame.width(), frame.height(), nullptr, nullptr, instance, this);
     if (hwnd == nullptr)
         return false;
+    // The window's DPI is that of the monitor it lies on, the primary, where it will show: read
+    // from the window, it is what Windows measures every later change of DPI against.
+    scale = DpiScale::FromDpi(DpiAwareness::WindowDpi(hwnd));
+    SetWindowPos(hwnd, nullptr, 0, 0, frame.width() * scale, frame.height() * scale,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     BuildButtons();
     BuildToolTips();
     BuildMenu();
@@ -157,11 +163,7 @@ void frmMain::BuildMenu()
 
 void frmMain::Form_Load()
 {
-    ShapeToEllipse(hwnd, frame.width(), frame.height());
-    for (const auto& button : picBtn)
-        ShapeToEllipse(button->Handle(), button->Picture().width(), button->Picture().height());
-    for (const auto& button : picBtnReset)
-        ShapeToEllipse(button->Handle(), button->Picture().width(), button->Picture().height());
+    ShapeToEllipses();
     petSim.ResetPet();
     random.Seed();
     petSim.LoadPhrases();
@@ -171,10 +173,54 @@ void frmMain::Form_Load()
     trayIcon.Add();
 }
 
+// The window, then the care buttons, then the small ones, each at the window's scale.
+void frmMain::ShapeToEllipses()
+{
+    ShapeToEllipse(hwnd, frame.width(), frame.height());
+    for (const auto& button : picBtn)
+        ShapeToEllipse(button->Handle(), button->Picture().width(), button->Picture().height());
+    for (const auto& button : picBtnReset)
+        ShapeToEllipse(button->Handle(), button->Picture().width(), button->Picture().height());
+}
+
 void frmMain::ShapeToEllipse(HWND window, int width, int height)
 {
     // The region belongs to the window from now on.
     SetWindowRgn(window, EllipticRegion::Create(width, height, scale), TRUE);
+}
+
+// The window has come onto a monitor of another DPI (or that monitor's DPI has changed). Windows
+// suggests the old rectangle grown by the ratio of the DPIs; the egg grows by whole steps instead,
+// so it takes its own size about the suggestion's centre. Of monitors side by side or one above
+// the other, the one that holds the centre holds the larger part of any rectangle about it: the
+// egg stays on the monitor whose DPI it now has, and is not sent back. A DPI that rounds to the
+// same scale only moves it.
+void frmMain::DpiChanged(int dotsPerInch, const RECT& suggested)
+{
+    const int newScale = DpiScale::FromDpi(dotsPerInch);
+    const int width = frame.width() * newScale;
+    const int height = frame.height() * newScale;
+    const POINT place{(suggested.left + suggested.right - width) / 2, (suggested.top + suggested.bottom - height) / 2};
+    // Until the first press, the place to assert again is this one.
+    if (shownAt)
+        shownAt = place;
+    SetWindowPos(hwnd, nullptr, place.x, place.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (newScale != scale)
+        Rescale(newScale);
+    KeepWithinReach();
+}
+
+// Everything drawn or cut at the old scale is done again: the buttons' places and sizes, the
+// shapes, and the whole face with the stage (composed at the pet's own pixels, so only shown anew).
+void frmMain::Rescale(int newScale)
+{
+    scale = newScale;
+    for (const auto& button : picBtn)
+        button->SetScale(scale);
+    for (const auto& button : picBtnReset)
+        button->SetScale(scale);
+    ShapeToEllipses();
+    InvalidateRect(hwnd, nullptr, FALSE);
 }
 
 void frmMain::ShowCentred()
@@ -279,6 +325,9 @@ LRESULT frmMain::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DISPLAYCHANGE:
         KeepWithinReach();
         return DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_DPICHANGED:
+        DpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_SETTINGCHANGE:
         if (wParam == SPI_SETWORKAREA)
             KeepWithinReach();

@@ -29,16 +29,15 @@
 // function each, which makes it longer than the other classes.
 class frmMain : private WinStageOwner {
 public:
-    // `scale`: device pixels per pixel of the pet, a whole number.
-    frmMain(HINSTANCE instance, int scale);
+    explicit frmMain(HINSTANCE instance);
     ~frmMain() override;
     frmMain(const frmMain&) = delete;
     frmMain& operator=(const frmMain&) = delete;
 
     static void RegisterClass(HINSTANCE instance, const PetArt& art);
 
-    // Creates the window and its controls (hidden), runs the start-up, then shows the window
-    // centred on the primary monitor.
+    // Creates the window and its controls (hidden) at the scale of the monitor it is on, runs the
+    // start-up, then shows the window centred on the primary monitor.
     bool Create();
     HWND Handle() const { return hwnd; }
 
@@ -72,7 +71,10 @@ private:
     void BuildButtons();
     void BuildMenu();
     void BuildToolTips();
+    void ShapeToEllipses();
     void ShapeToEllipse(HWND window, int width, int height);
+    void DpiChanged(int dotsPerInch, const RECT& suggested);
+    void Rescale(int newScale);
     void ShowCentred();
     void WatchShownPlace(const WINDOWPOS& place);
     void MendShownPlace();
@@ -96,7 +98,7 @@ private:
     void PresentStage() override;
 
     HINSTANCE instance = nullptr;
-    int scale = 1;
+    int scale = 1; // device pixels per pixel of the pet, from the DPI of the window's monitor
     HWND hwnd = nullptr;
     HWND toolTips = nullptr;
     HMENU mnuSystemTray = nullptr;

@@ -4,6 +4,7 @@ set(PET_CORE_TESTS
   tst_aboutbox
   tst_clicksoundlookup
   tst_dibfile
+  tst_dpiscale
   tst_savedsettingtext
   tst_speechfont
   tst_stagesight

@@ -4,10 +4,17 @@
 //                           TITLE that is not the pet window (a message box, the about box), one a line
 //   pet_probe controls      prints the pet window's text, then the texts of its shown controls in
 //                           their order (the one the system's accessibility walks), one a line
+//   pet_probe rect          prints the pet window's rectangle, "LEFT TOP RIGHT BOTTOM"
+//   pet_probe dpichanged DPI LEFT TOP RIGHT BOTTOM
+//                           sends the pet window the WM_DPICHANGED that Windows sends when the
+//                           window comes onto a monitor of DPI dots per inch, with the suggested
+//                           rectangle, and returns once the pet has handled it (wine 8 gives every
+//                           monitor one DPI and sends none of its own)
 // Exits with 2 when there is no such window.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -76,6 +83,42 @@ int Controls()
     return 0;
 }
 
+int Rect()
+{
+    // Aware of the DPI, so that wine hands out the window's own device pixels at every scale.
+    SetProcessDPIAware();
+    HWND pet = FindWindowW(L"QUIBBLONfrmMain", nullptr);
+    RECT place{};
+    if (pet == nullptr || !GetWindowRect(pet, &place))
+        return 2;
+    std::printf("%ld %ld %ld %ld\n", place.left, place.top, place.right, place.bottom);
+    return 0;
+}
+
+// Windows hands the suggested rectangle in the receiving process's own memory. A message sent from
+// another process carries only the address (wine copies nothing along with this one), so the
+// rectangle is written into the pet's memory first.
+int DpiChanged(int dotsPerInch, const RECT& suggested)
+{
+    HWND pet = FindWindowW(L"QUIBBLONfrmMain", nullptr);
+    DWORD processId = 0;
+    if (pet == nullptr || GetWindowThreadProcessId(pet, &processId) == 0)
+        return 2;
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    if (process == nullptr)
+        return 1;
+    void* remote = VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    DWORD_PTR result = 0;
+    const bool handled = remote != nullptr && WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr)
+        && SendMessageTimeoutW(pet, WM_DPICHANGED, MAKEWPARAM(dotsPerInch, dotsPerInch), reinterpret_cast<LPARAM>(remote),
+                               SMTO_ABORTIFHUNG, 5000, &result)
+            != 0;
+    if (remote != nullptr)
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return handled ? 0 : 1;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -84,6 +127,12 @@ int wmain(int argc, wchar_t** argv)
         return Texts(argv[2]);
     if (argc == 2 && std::wcscmp(argv[1], L"controls") == 0)
         return Controls();
-    std::fprintf(stderr, "usage: pet_probe texts TITLE | pet_probe controls\n");
+    if (argc == 2 && std::wcscmp(argv[1], L"rect") == 0)
+        return Rect();
+    if (argc == 7 && std::wcscmp(argv[1], L"dpichanged") == 0) {
+        auto number = [](const wchar_t* text) { return static_cast<LONG>(std::wcstol(text, nullptr, 10)); };
+        return DpiChanged(number(argv[2]), RECT{number(argv[3]), number(argv[4]), number(argv[5]), number(argv[6])});
+    }
+    std::fprintf(stderr, "usage: pet_probe texts TITLE | controls | rect | dpichanged DPI LEFT TOP RIGHT BOTTOM\n");
     return 1;
 }
