@@ -25,6 +25,9 @@ constexpr wchar_t kTitle[] = L"QUIBBLON";
 constexpr UINT_PTR kTimer1 = 1;
 constexpr UINT_PTR kTimer2 = 2;
 constexpr UINT kMendShownPlace = WM_APP + 1;
+// Windows 10 (1703) and later ask a per-monitor window for its size at a new DPI before they
+// suggest its rectangle; mingw declares the message only for Windows 10 targets.
+constexpr UINT kGetDpiScaledSize = 0x02E4; // WM_GETDPISCALEDSIZE
 
 using Picture = PetArt::Picture;
 
@@ -93,8 +96,8 @@ bool frmMain::Create()
     // The window's DPI is that of the monitor it lies on, the primary, where it will show: read
     // from the window, it is what Windows measures every later change of DPI against.
     scale = DpiScale::FromDpi(DpiAwareness::WindowDpi(hwnd));
-    SetWindowPos(hwnd, nullptr, 0, 0, frame.width() * scale, frame.height() * scale,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE size = SizeAt(scale);
+    SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     BuildButtons();
     BuildToolTips();
     BuildMenu();
@@ -198,16 +201,23 @@ void frmMain::ShapeToEllipse(HWND window, int width, int height)
 void frmMain::DpiChanged(int dotsPerInch, const RECT& suggested)
 {
     const int newScale = DpiScale::FromDpi(dotsPerInch);
-    const int width = frame.width() * newScale;
-    const int height = frame.height() * newScale;
-    const POINT place{(suggested.left + suggested.right - width) / 2, (suggested.top + suggested.bottom - height) / 2};
+    const SIZE size = SizeAt(newScale);
+    const POINT place{(suggested.left + suggested.right - size.cx) / 2,
+                      (suggested.top + suggested.bottom - size.cy) / 2};
     // Until the first press, the place to assert again is this one.
     if (shownAt)
         shownAt = place;
-    SetWindowPos(hwnd, nullptr, place.x, place.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd, nullptr, place.x, place.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     if (newScale != scale)
         Rescale(newScale);
     KeepWithinReach();
+}
+
+// The window's size at a scale: the face's. Told it when it asks (WM_GETDPISCALEDSIZE), Windows
+// suggests a rectangle of this size that keeps the egg under the pointer as it is dragged.
+SIZE frmMain::SizeAt(int pixelScale) const
+{
+    return SIZE{frame.width() * pixelScale, frame.height() * pixelScale};
 }
 
 // Everything drawn or cut at the old scale is done again: the buttons' places and sizes, the
@@ -231,10 +241,9 @@ void frmMain::ShowCentred()
     monitor.cbSize = sizeof monitor;
     if (GetMonitorInfoW(primary, &monitor))
         screen = monitor.rcMonitor;
-    const int width = frame.width() * scale;
-    const int height = frame.height() * scale;
-    shownAt = POINT{screen.left + (screen.right - screen.left - width) / 2,
-                    screen.top + (screen.bottom - screen.top - height) / 2};
+    const SIZE size = SizeAt(scale);
+    shownAt = POINT{screen.left + (screen.right - screen.left - size.cx) / 2,
+                    screen.top + (screen.bottom - screen.top - size.cy) / 2};
     SetWindowPos(hwnd, nullptr, shownAt->x, shownAt->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(hwnd, SW_SHOWNORMAL);
     // Placed above the others again once shown: wine tells the window manager of a topmost state
@@ -325,6 +334,9 @@ LRESULT frmMain::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DISPLAYCHANGE:
         KeepWithinReach();
         return DefWindowProcW(hwnd, message, wParam, lParam);
+    case kGetDpiScaledSize:
+        *reinterpret_cast<SIZE*>(lParam) = SizeAt(DpiScale::FromDpi(static_cast<int>(wParam)));
+        return TRUE;
     case WM_DPICHANGED:
         DpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;

@@ -3,8 +3,10 @@
 #include "VersionInfo.h"
 
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -12,6 +14,43 @@ namespace {
 constexpr int kRtIcon = 3;
 constexpr int kRtGroupIcon = 14;
 constexpr int kRtVersion = 16;
+constexpr int kRtManifest = 24;
+constexpr int kProgramManifest = 1; // the manifest Windows reads when it starts the program
+
+// The DPI settings a manifest declares, by name ("dpiAware", "dpiAwareness"): only those in the
+// namespace and place where Windows looks for them count, as Windows ignores any others.
+QMap<QString, QString> DpiSettings(const QByteArray& manifest)
+{
+    const QString assembly = QStringLiteral("urn:schemas-microsoft-com:asm.v1");
+    const QString v3 = QStringLiteral("urn:schemas-microsoft-com:asm.v3");
+    const QMap<QString, QString> settingNamespaces{
+        {QStringLiteral("dpiAware"), QStringLiteral("http://schemas.microsoft.com/SMI/2005/WindowsSettings")},
+        {QStringLiteral("dpiAwareness"), QStringLiteral("http://schemas.microsoft.com/SMI/2016/WindowsSettings")}};
+    const QStringList settingsPath{assembly + QStringLiteral("|assembly"), v3 + QStringLiteral("|application"),
+                                   v3 + QStringLiteral("|windowsSettings")};
+    QMap<QString, QString> settings;
+    QStringList path;
+    QXmlStreamReader xml(manifest);
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            path.removeLast();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.name().toString();
+        const bool setting = path == settingsPath && settingNamespaces.value(name) == xml.namespaceUri();
+        path.append(xml.namespaceUri().toString() + QLatin1Char('|') + name);
+        if (setting) {
+            settings.insert(name, xml.readElementText().trimmed());
+            path.removeLast();
+        }
+    }
+    if (xml.hasError())
+        qWarning().noquote() << "the manifest does not parse:" << xml.errorString();
+    return xml.hasError() ? QMap<QString, QString>{} : settings;
+}
 
 QByteArray ReadAll(const QString& path)
 {
@@ -53,7 +92,7 @@ class WindowsResourcesTest : public QObject {
     {
         if (script.endsWith(QStringLiteral(".exe")) && !QFileInfo::exists(script)
             && qEnvironmentVariable("CI") != QStringLiteral("true"))
-            QSKIP("QUIBBLON.exe is not built (scripts/build-windows)");
+            QSKIP(qPrintable(QFileInfo(script).fileName() + QStringLiteral(" is not built (scripts/build-windows)")));
     }
 
     static void AddProgramColumns()
@@ -153,6 +192,30 @@ private slots:
         QCOMPARE(std::count_if(resources.begin(), resources.end(),
                                [](const ResourceFile::Resource& r) { return r.type == kRtIcon; }),
                  1);
+    }
+
+    void theProgramsDeclareTheDpiAwarenessTheyAreBuiltFor_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QMap<QString, QString>>("settings");
+        // The pet scales itself per monitor (Windows 10 and later) or to the system's DPI (older
+        // ones); the game is the fixed form it always was, which Windows stretches.
+        QTest::newRow("QUIBBLON.exe") << QStringLiteral(PET_EXE)
+                                      << QMap<QString, QString>{{QStringLiteral("dpiAware"), QStringLiteral("true")},
+                                                                {QStringLiteral("dpiAwareness"),
+                                                                 QStringLiteral("PerMonitorV2, PerMonitor")}};
+        QTest::newRow("Bonkadoo.exe") << QStringLiteral(GAME_EXE) << QMap<QString, QString>{};
+    }
+    void theProgramsDeclareTheDpiAwarenessTheyAreBuiltFor()
+    {
+        QFETCH(QString, program);
+        QFETCH(QMap<QString, QString>, settings);
+        SkipAMissingProgram(program);
+        const auto resources = Compile(program, QString());
+        QVERIFY2(!resources.empty(), "no resources read from the program");
+        const ResourceFile::Resource* manifest = ResourceFile::Find(resources, kRtManifest, kProgramManifest);
+        QVERIFY2(manifest != nullptr, "no manifest 1");
+        QCOMPARE(DpiSettings(manifest->data), settings);
     }
 };
 

@@ -10,6 +10,10 @@
 //                           window comes onto a monitor of DPI dots per inch, with the suggested
 //                           rectangle, and returns once the pet has handled it (wine 8 gives every
 //                           monitor one DPI and sends none of its own)
+//   pet_probe scaledsize DPI
+//                           asks the pet window for its size at DPI dots per inch, as Windows asks
+//                           before it suggests the rectangle (WM_GETDPISCALEDSIZE), and prints the
+//                           answer, "WIDTH HEIGHT", or "unanswered"
 // Exits with 2 when there is no such window.
 #include <windows.h>
 
@@ -95,28 +99,48 @@ int Rect()
     return 0;
 }
 
-// Windows hands the suggested rectangle in the receiving process's own memory. A message sent from
-// another process carries only the address (wine copies nothing along with this one), so the
-// rectangle is written into the pet's memory first.
-int DpiChanged(int dotsPerInch, const RECT& suggested)
+// Windows hands a DPI message's rectangle or size in the receiving process's own memory. A message
+// sent from another process carries only the address (wine copies nothing along with these), so
+// the structure is written into the pet's memory first, and read back from there.
+template <class Structure>
+int SendWithStructure(UINT message, WPARAM wParam, Structure& structure, DWORD_PTR& result)
 {
     HWND pet = FindWindowW(L"QUIBBLONfrmMain", nullptr);
     DWORD processId = 0;
     if (pet == nullptr || GetWindowThreadProcessId(pet, &processId) == 0)
         return 2;
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
     if (process == nullptr)
         return 1;
-    void* remote = VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    DWORD_PTR result = 0;
-    const bool handled = remote != nullptr && WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr)
-        && SendMessageTimeoutW(pet, WM_DPICHANGED, MAKEWPARAM(dotsPerInch, dotsPerInch), reinterpret_cast<LPARAM>(remote),
-                               SMTO_ABORTIFHUNG, 5000, &result)
-            != 0;
+    void* remote = VirtualAllocEx(process, nullptr, sizeof structure, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    const bool handled = remote != nullptr && WriteProcessMemory(process, remote, &structure, sizeof structure, nullptr)
+        && SendMessageTimeoutW(pet, message, wParam, reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG, 5000, &result)
+            != 0
+        && ReadProcessMemory(process, remote, &structure, sizeof structure, nullptr);
     if (remote != nullptr)
         VirtualFreeEx(process, remote, 0, MEM_RELEASE);
     CloseHandle(process);
     return handled ? 0 : 1;
+}
+
+int DpiChanged(int dotsPerInch, RECT suggested)
+{
+    DWORD_PTR result = 0;
+    return SendWithStructure(WM_DPICHANGED, MAKEWPARAM(dotsPerInch, dotsPerInch), suggested, result);
+}
+
+int ScaledSize(int dotsPerInch)
+{
+    SIZE size{};
+    DWORD_PTR answered = 0;
+    const int sent = SendWithStructure(WM_GETDPISCALEDSIZE, static_cast<WPARAM>(dotsPerInch), size, answered);
+    if (sent != 0)
+        return sent;
+    if (answered == FALSE)
+        std::printf("unanswered\n");
+    else
+        std::printf("%ld %ld\n", size.cx, size.cy);
+    return 0;
 }
 
 } // namespace
@@ -129,10 +153,13 @@ int wmain(int argc, wchar_t** argv)
         return Controls();
     if (argc == 2 && std::wcscmp(argv[1], L"rect") == 0)
         return Rect();
+    if (argc == 3 && std::wcscmp(argv[1], L"scaledsize") == 0)
+        return ScaledSize(static_cast<int>(std::wcstol(argv[2], nullptr, 10)));
     if (argc == 7 && std::wcscmp(argv[1], L"dpichanged") == 0) {
         auto number = [](const wchar_t* text) { return static_cast<LONG>(std::wcstol(text, nullptr, 10)); };
         return DpiChanged(number(argv[2]), RECT{number(argv[3]), number(argv[4]), number(argv[5]), number(argv[6])});
     }
-    std::fprintf(stderr, "usage: pet_probe texts TITLE | controls | rect | dpichanged DPI LEFT TOP RIGHT BOTTOM\n");
+    std::fprintf(stderr, "usage: pet_probe texts TITLE | controls | rect | scaledsize DPI\n"
+                         "       pet_probe dpichanged DPI LEFT TOP RIGHT BOTTOM\n");
     return 1;
 }

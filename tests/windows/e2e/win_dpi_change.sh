@@ -134,6 +134,7 @@ feed() {
       [ "$SECONDS" -lt "$deadline" ] || continue 2
       sleep 0.05
     done
+    shoot_window "$win_shots/win_dpi_feed_${win_scale}x.png"
     park_pointer
     return 0
   done
@@ -142,6 +143,20 @@ feed() {
 
 set_dpi 96
 start_pet
+
+# Asked for its size at a DPI before Windows suggests a rectangle (WM_GETDPISCALEDSIZE), the pet
+# answers the egg's size at that DPI's whole-number scale. DPI | the size
+while IFS='|' read -r dots size; do
+  answer=$(wine "$probe" scaledsize "$dots" 2>/dev/null | tr -d '\r')
+  [ "$answer" = "$size" ] || fail "asked for its size at $dots dots per inch, the pet answered \"$answer\", not $size"
+done <<'CASES'
+96|140 170
+120|140 170
+144|280 340
+192|280 340
+240|420 510
+CASES
+echo "ok: the pet answers its size at each DPI"
 # what | DPI sent | the rectangle suggested | the scale | the window's rectangle then | feed
 while IFS='|' read -r what dots suggested scale expected feed_too; do
   # shellcheck disable=SC2086 # the rectangle is four numbers
