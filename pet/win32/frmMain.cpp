@@ -207,10 +207,26 @@ void frmMain::DpiChanged(int dotsPerInch, const RECT& suggested)
     // Until the first press, the place to assert again is this one.
     if (shownAt)
         shownAt = place;
-    SetWindowPos(hwnd, nullptr, place.x, place.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceAt(place, size);
     if (newScale != scale)
         Rescale(newScale);
     KeepWithinReach();
+}
+
+// A minimised window's rectangle is the one it comes back to, kept apart from where its icon is:
+// the egg comes back at the new size there. (A tool window keeps it in screen coordinates.)
+void frmMain::PlaceAt(POINT place, SIZE size)
+{
+    if (!IsIconic(hwnd)) {
+        SetWindowPos(hwnd, nullptr, place.x, place.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!GetWindowPlacement(hwnd, &placement))
+        return;
+    placement.rcNormalPosition = RECT{place.x, place.y, place.x + size.cx, place.y + size.cy};
+    SetWindowPlacement(hwnd, &placement);
 }
 
 // The window's size at a scale: the face's. Told it when it asks (WM_GETDPISCALEDSIZE), Windows

@@ -187,4 +187,19 @@ to 125 %, the same scale: about the suggestion's centre|120|400 300 575 512|1|41
 to 200 % suggested mostly beyond the screen's right edge: back fully on it|192|900 100 1180 440|2|744 100 1024 440|
 back to 100 % at the place suggested|96|300 200 440 370|1|300 200 440 370|
 CASES
+# Minimised, the pet keeps the rectangle it comes back to at the new scale: brought back from the
+# tray, it is the egg at 2x at the place suggested.
+what="minimised, to 200 %"
+xdotool windowminimize --sync "$pet_id"
+minimised() { wine "$probe" rect 2>/dev/null | grep -q '^-32000 -32000 '; }
+wait_for 10 minimised
+wine "$probe" dpichanged 192 300 200 580 540 >/dev/null 2>&1 || fail "$what: the pet was not told of the DPI"
+win_scale=2 X=300 Y=200 W=280 H=340
+click_tray_icon 1 2
+wait_for 10 probe_rect_is "300 200 580 540"
+wait_for 10 x_window_is "$X" "$Y" "$W" "$H"
+park_pointer
+wait_for 10 egg_as_started
+stage_whole
+echo "ok: $what"
 echo "PASS: the pet follows its monitor's DPI: its size, shape, buttons and stage at each whole scale"
