@@ -17,9 +17,11 @@ constexpr int kRtVersion = 16;
 constexpr int kRtManifest = 24;
 constexpr int kProgramManifest = 1; // the manifest Windows reads when it starts the program
 
+using DpiSettingTexts = QMap<QString, QString>;
+
 // The DPI settings a manifest declares, by name ("dpiAware", "dpiAwareness"): only those in the
 // namespace and place where Windows looks for them count, as Windows ignores any others.
-QMap<QString, QString> DpiSettings(const QByteArray& manifest)
+DpiSettingTexts DpiSettings(const QByteArray& manifest)
 {
     const QString assembly = QStringLiteral("urn:schemas-microsoft-com:asm.v1");
     const QString v3 = QStringLiteral("urn:schemas-microsoft-com:asm.v3");
@@ -28,7 +30,7 @@ QMap<QString, QString> DpiSettings(const QByteArray& manifest)
         {QStringLiteral("dpiAwareness"), QStringLiteral("http://schemas.microsoft.com/SMI/2016/WindowsSettings")}};
     const QStringList settingsPath{assembly + QStringLiteral("|assembly"), v3 + QStringLiteral("|application"),
                                    v3 + QStringLiteral("|windowsSettings")};
-    QMap<QString, QString> settings;
+    DpiSettingTexts settings;
     QStringList path;
     QXmlStreamReader xml(manifest);
     while (!xml.atEnd()) {
@@ -49,7 +51,7 @@ QMap<QString, QString> DpiSettings(const QByteArray& manifest)
     }
     if (xml.hasError())
         qWarning().noquote() << "the manifest does not parse:" << xml.errorString();
-    return xml.hasError() ? QMap<QString, QString>{} : settings;
+    return xml.hasError() ? DpiSettingTexts{} : settings;
 }
 
 QByteArray ReadAll(const QString& path)
@@ -197,19 +199,19 @@ private slots:
     void theProgramsDeclareTheDpiAwarenessTheyAreBuiltFor_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QMap<QString, QString>>("settings");
+        QTest::addColumn<DpiSettingTexts>("settings");
         // The pet scales itself per monitor (Windows 10 and later) or to the system's DPI (older
         // ones); the game is the fixed form it always was, which Windows stretches.
         QTest::newRow("QUIBBLON.exe") << QStringLiteral(PET_EXE)
-                                      << QMap<QString, QString>{{QStringLiteral("dpiAware"), QStringLiteral("true")},
-                                                                {QStringLiteral("dpiAwareness"),
-                                                                 QStringLiteral("PerMonitorV2, PerMonitor")}};
-        QTest::newRow("Bonkadoo.exe") << QStringLiteral(GAME_EXE) << QMap<QString, QString>{};
+                                      << DpiSettingTexts{{QStringLiteral("dpiAware"), QStringLiteral("true")},
+                                                         {QStringLiteral("dpiAwareness"),
+                                                          QStringLiteral("PerMonitorV2, PerMonitor")}};
+        QTest::newRow("Bonkadoo.exe") << QStringLiteral(GAME_EXE) << DpiSettingTexts{};
     }
     void theProgramsDeclareTheDpiAwarenessTheyAreBuiltFor()
     {
         QFETCH(QString, program);
-        QFETCH(QMap<QString, QString>, settings);
+        QFETCH(DpiSettingTexts, settings);
         SkipAMissingProgram(program);
         const auto resources = Compile(program, QString());
         QVERIFY2(!resources.empty(), "no resources read from the program");
