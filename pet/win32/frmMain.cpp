@@ -4,6 +4,7 @@
 #include "ClickSound.h"
 #include "DibBlit.h"
 #include "DpiAwareness.h"
+#include "DpiPlacement.h"
 #include "EllipticRegion.h"
 #include "Rects.h"
 #include "frmAbout.h"
@@ -192,41 +193,21 @@ void frmMain::ShapeToEllipse(HWND window, int width, int height)
     SetWindowRgn(window, EllipticRegion::Create(width, height, scale), TRUE);
 }
 
-// The window has come onto a monitor of another DPI (or that monitor's DPI has changed). Windows
-// suggests the old rectangle grown by the ratio of the DPIs; the egg grows by whole steps instead,
-// so it takes its own size about the suggestion's centre. Of monitors side by side or one above
-// the other, the one that holds the centre holds the larger part of any rectangle about it: the
-// egg stays on the monitor whose DPI it now has, and is not sent back. A DPI that rounds to the
-// same scale only moves it.
+// The window has come onto a monitor of another DPI (or that monitor's DPI has changed): the egg
+// takes its own size at the new scale about the centre of the rectangle Windows suggests, and the
+// within-reach rule. A DPI that rounds to the same scale only moves it.
 void frmMain::DpiChanged(int dotsPerInch, const RECT& suggested)
 {
     const int newScale = DpiScale::FromDpi(dotsPerInch);
     const SIZE size = SizeAt(newScale);
-    const POINT place{(suggested.left + suggested.right - size.cx) / 2,
-                      (suggested.top + suggested.bottom - size.cy) / 2};
+    const POINT place = DpiPlacement::AboutCentreOf(suggested, size);
     // Until the first press, the place to assert again is this one.
     if (shownAt)
         shownAt = place;
-    PlaceAt(place, size);
+    DpiPlacement::Place(hwnd, place, size);
     if (newScale != scale)
         Rescale(newScale);
     KeepWithinReach();
-}
-
-// A minimised window's rectangle is the one it comes back to, kept apart from where its icon is:
-// the egg comes back at the new size there. (A tool window keeps it in screen coordinates.)
-void frmMain::PlaceAt(POINT place, SIZE size)
-{
-    if (!IsIconic(hwnd)) {
-        SetWindowPos(hwnd, nullptr, place.x, place.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-        return;
-    }
-    WINDOWPLACEMENT placement{};
-    placement.length = sizeof placement;
-    if (!GetWindowPlacement(hwnd, &placement))
-        return;
-    placement.rcNormalPosition = RECT{place.x, place.y, place.x + size.cx, place.y + size.cy};
-    SetWindowPlacement(hwnd, &placement);
 }
 
 // The window's size at a scale: the face's. Told it when it asks (WM_GETDPISCALEDSIZE), Windows

@@ -74,7 +74,6 @@ private:
     void ShapeToEllipses();
     void ShapeToEllipse(HWND window, int width, int height);
     void DpiChanged(int dotsPerInch, const RECT& suggested);
-    void PlaceAt(POINT place, SIZE size);
     SIZE SizeAt(int pixelScale) const;
     void Rescale(int newScale);
     void ShowCentred();
