@@ -120,10 +120,8 @@ void PetStage::BuildStage(QWidget& window)
     picCandy->hide();
 
     auto* poopTemplate = picBox->Make<StagePicture>(art.Pixmap(Picture::Poop));
-    Place(poopTemplate, WindowLayout::kPoopTemplate.x, WindowLayout::kPoopTemplate.y);
+    picPoop.SetTemplate(*poopTemplate, WindowLayout::kPoopTemplate.x, WindowLayout::kPoopTemplate.y);
     poopTemplate->hide();
-    picPoop.push_back(poopTemplate);
-    poopPlace.push_back(ToQPoint(WindowLayout::kPoopTemplate));
 
     picBubble = picBox->Make<StageBubble>(bubbleSurface);
     picBubble->move(ToQPoint(WindowLayout::kBubble.TopLeft()));
@@ -306,69 +304,52 @@ int PetStage::PoopElementCount() const
 
 void PetStage::CreatePoop(int index)
 {
-    const auto slot = static_cast<std::size_t>(index);
-    if (index <= 0 || PoopElement(index) != nullptr)
-        return;
-    if (slot >= picPoop.size()) {
-        picPoop.resize(slot + 1, nullptr);
-        poopPlace.resize(slot + 1);
-    }
-    auto* dropping = picBox->Make<StagePicture>(picPoop[0]->Picture());
-    dropping->hide();
-    dropping->move(picPoop[0]->pos());
-    picPoop[slot] = dropping;
-    poopPlace[slot] = poopPlace[0];
+    picPoop.Create(index);
 }
 
 void PetStage::RemovePoop(int index)
 {
-    if (index <= 0 || PoopElement(index) == nullptr)
-        return;
-    const auto slot = static_cast<std::size_t>(index);
-    picBox->Delete(picPoop[slot]);
-    picPoop[slot] = nullptr;
-    while (picPoop.size() > 1 && picPoop.back() == nullptr) {
-        picPoop.pop_back();
-        poopPlace.pop_back();
-    }
-}
-
-StagePicture* PetStage::PoopElement(int index) const
-{
-    const auto slot = static_cast<std::size_t>(index);
-    return index >= 0 && slot < picPoop.size() ? picPoop[slot] : nullptr;
+    picPoop.Remove(index);
 }
 
 void PetStage::SetPoopX(int index, float x)
 {
-    if (StagePicture* dropping = PoopElement(index)) {
-        QPointF& place = poopPlace[static_cast<std::size_t>(index)];
-        place.setX(x);
-        Place(dropping, x, static_cast<float>(place.y()));
-    }
+    picPoop.SetX(index, x);
 }
 
 void PetStage::SetPoopY(int index, float y)
 {
-    if (StagePicture* dropping = PoopElement(index)) {
-        QPointF& place = poopPlace[static_cast<std::size_t>(index)];
-        place.setY(y);
-        Place(dropping, static_cast<float>(place.x()), y);
-    }
+    picPoop.SetY(index, y);
 }
 
 void PetStage::SendPoopToBack(int index)
 {
-    if (StagePicture* dropping = PoopElement(index)) {
-        dropping->lower();
-        lblBIF->lower();
-    }
+    picPoop.SendToBack(index);
 }
 
 void PetStage::ShowPoop(int index)
 {
-    if (StagePicture* dropping = PoopElement(index))
-        dropping->show();
+    picPoop.Show(index);
+}
+
+PoopControlArray<StagePicture>::PictureActions PetStage::PoopActions()
+{
+    return {
+        .copyHidden =
+            [this](const StagePicture& original) {
+                auto* copy = picBox->Make<StagePicture>(original.Picture());
+                copy->hide();
+                return copy;
+            },
+        .remove = [this](StagePicture& dropping) { picBox->Delete(&dropping); },
+        .place = [](StagePicture& dropping, float x, float y) { Place(&dropping, x, y); },
+        .sendToBack =
+            [this](StagePicture& dropping) {
+                dropping.lower();
+                lblBIF->lower();
+            },
+        .show = [](StagePicture& dropping) { dropping.show(); },
+    };
 }
 
 gdi::HDC PetStage::ScratchDc()

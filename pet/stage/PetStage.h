@@ -1,16 +1,14 @@
 #pragma once
 
+#include "core/PoopControlArray.h"
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
 #include "sim/Stage.h"
 #include "stage/ArtStore.h"
 
-#include <QPointF>
-
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class QWidget;
 class SpeakLabel;
@@ -43,7 +41,7 @@ public:
     StagePicture* picGlove = nullptr;
     StagePicture* picCandy = nullptr;
     StageLabel* lblBIF = nullptr;
-    std::vector<StagePicture*> picPoop; // element 0 is the hidden template; removed elements are null
+    PoopControlArray<StagePicture> picPoop{PoopActions()};
 
     // sim::Stage
     void Show(Control control) override;
@@ -95,7 +93,7 @@ private:
     void BuildStage(QWidget& window);
     void FitBifToItsFont();
     StageItem* ControlItem(Control control) const;
-    StagePicture* PoopElement(int index) const; // null for a removed or unknown element
+    PoopControlArray<StagePicture>::PictureActions PoopActions();
     GdiPicture& PictureFor(sim::PictureHolder holder);
     const GdiPicture& PictureFor(sim::PictureHolder holder) const;
     const QPixmap& PixmapFor(sim::PictureHolder holder) const;
@@ -115,6 +113,5 @@ private:
     std::array<float, 5> controlX{};
     float nibbetY = 0;
     sim::PictureHolder nibbetPicture = sim::PictureHolder::NibbetGfx1;
-    std::vector<QPointF> poopPlace;
     bool bifFontSet = false;
 };

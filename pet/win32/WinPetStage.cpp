@@ -7,6 +7,7 @@
 #include "core/WindowLayout.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -79,10 +80,9 @@ void WinPetStage::BuildStage()
     scene.SetShown(*picCandy, false);
 
     auto* poopTemplate = scene.Make<ScenePicture>(art.Surface(Picture::Poop));
-    Place(poopTemplate, WindowLayout::kPoopTemplate.x, WindowLayout::kPoopTemplate.y);
+    picPoop.SetTemplate(*poopTemplate, static_cast<float>(WindowLayout::kPoopTemplate.x),
+                        static_cast<float>(WindowLayout::kPoopTemplate.y));
     scene.SetShown(*poopTemplate, false);
-    picPoop.push_back(poopTemplate);
-    poopPlace.push_back({static_cast<float>(WindowLayout::kPoopTemplate.x), static_cast<float>(WindowLayout::kPoopTemplate.y)});
 
     picBubble = scene.Make<SceneBubble>(bubbleSurface);
     Place(picBubble, WindowLayout::kBubble.x, WindowLayout::kBubble.y);
@@ -296,70 +296,53 @@ int WinPetStage::PoopElementCount() const
 
 void WinPetStage::CreatePoop(int index)
 {
-    const auto slot = static_cast<std::size_t>(index);
-    if (index <= 0 || PoopElement(index) != nullptr)
-        return;
-    if (slot >= picPoop.size()) {
-        picPoop.resize(slot + 1, nullptr);
-        poopPlace.resize(slot + 1);
-    }
-    auto* dropping = scene.Make<ScenePicture>(picPoop[0]->Picture());
-    scene.SetShown(*dropping, false);
-    scene.Move(*dropping, picPoop[0]->X(), picPoop[0]->Y());
-    picPoop[slot] = dropping;
-    poopPlace[slot] = poopPlace[0];
+    picPoop.Create(index);
 }
 
 void WinPetStage::RemovePoop(int index)
 {
-    if (index <= 0 || PoopElement(index) == nullptr)
-        return;
-    const auto slot = static_cast<std::size_t>(index);
-    scene.Delete(picPoop[slot]);
-    picPoop[slot] = nullptr;
-    while (picPoop.size() > 1 && picPoop.back() == nullptr) {
-        picPoop.pop_back();
-        poopPlace.pop_back();
-    }
-}
-
-ScenePicture* WinPetStage::PoopElement(int index) const
-{
-    const auto slot = static_cast<std::size_t>(index);
-    return index >= 0 && slot < picPoop.size() ? picPoop[slot] : nullptr;
+    picPoop.Remove(index);
 }
 
 void WinPetStage::SetPoopX(int index, float x)
 {
-    if (ScenePicture* dropping = PoopElement(index)) {
-        auto& place = poopPlace[static_cast<std::size_t>(index)];
-        place[0] = x;
-        Place(dropping, place[0], place[1]);
-    }
+    picPoop.SetX(index, x);
 }
 
 void WinPetStage::SetPoopY(int index, float y)
 {
-    if (ScenePicture* dropping = PoopElement(index)) {
-        auto& place = poopPlace[static_cast<std::size_t>(index)];
-        place[1] = y;
-        Place(dropping, place[0], place[1]);
-    }
+    picPoop.SetY(index, y);
 }
 
 void WinPetStage::SendPoopToBack(int index)
 {
-    if (ScenePicture* dropping = PoopElement(index)) {
-        scene.Lower(*dropping);
-        // The word stays beneath every picture, a new dropping included.
-        scene.Lower(*lblBIF);
-    }
+    picPoop.SendToBack(index);
 }
 
 void WinPetStage::ShowPoop(int index)
 {
-    if (ScenePicture* dropping = PoopElement(index))
-        scene.SetShown(*dropping, true);
+    picPoop.Show(index);
+}
+
+PoopControlArray<ScenePicture>::PictureActions WinPetStage::PoopActions()
+{
+    return {
+        .copyHidden =
+            [this](const ScenePicture& original) {
+                auto* copy = scene.Make<ScenePicture>(original.Picture());
+                scene.SetShown(*copy, false);
+                return copy;
+            },
+        .remove = [this](ScenePicture& dropping) { scene.Delete(&dropping); },
+        .place = [this](ScenePicture& dropping, float x, float y) { Place(&dropping, x, y); },
+        .sendToBack =
+            [this](ScenePicture& dropping) {
+                scene.Lower(dropping);
+                // The word stays beneath every picture, a new dropping included.
+                scene.Lower(*lblBIF);
+            },
+        .show = [this](ScenePicture& dropping) { scene.SetShown(dropping, true); },
+    };
 }
 
 gdi::HDC WinPetStage::ScratchDc()

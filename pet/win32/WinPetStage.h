@@ -3,6 +3,7 @@
 #include "PetArt.h"
 #include "StageScene.h"
 
+#include "core/PoopControlArray.h"
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
 #include "sim/Stage.h"
@@ -10,7 +11,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class WinStageOwner;
 
@@ -82,7 +82,7 @@ private:
     void BuildStage();
     void FitBifToItsFont();
     SceneItem* ControlItem(Control control) const;
-    ScenePicture* PoopElement(int index) const; // null for a removed or unknown element
+    PoopControlArray<ScenePicture>::PictureActions PoopActions();
     const GdiPicture& PictureFor(sim::PictureHolder holder) const;
     void Place(SceneItem* item, float x, float y);
 
@@ -102,12 +102,11 @@ private:
     ScenePicture* picGlove = nullptr;
     ScenePicture* picCandy = nullptr;
     SceneWord* lblBIF = nullptr;
-    std::vector<ScenePicture*> picPoop; // element 0 is the hidden template; removed elements are null
+    PoopControlArray<ScenePicture> picPoop{PoopActions()};
     bool bifFontSet = false;
 
     // The places the rules set, kept exactly as set (the items sit on whole pixels).
     std::array<float, 5> controlX{};
     float nibbetY = 0;
     sim::PictureHolder nibbetPicture = sim::PictureHolder::NibbetGfx1;
-    std::vector<std::array<float, 2>> poopPlace;
 };
