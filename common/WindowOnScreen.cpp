@@ -1,5 +1,7 @@
 #include "WindowOnScreen.h"
 
+#include "X11FramePosition.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -47,6 +49,8 @@ WindowOnScreen::WindowOnScreen(QWidget& watched, ScreenPlacement::Shape windowSh
     window.installEventFilter(this);
 }
 
+WindowOnScreen::~WindowOnScreen() = default;
+
 void WindowOnScreen::Watch(QScreen* screen)
 {
     connect(screen, &QScreen::geometryChanged, this, &WindowOnScreen::BringBackSoon);
@@ -88,8 +92,12 @@ bool WindowOnScreen::eventFilter(QObject* watched, QEvent* event)
     if (watched != &window || window.windowHandle() == nullptr)
         return false;
     // Until the native window exists, the widget only guesses its screen from its place.
-    if (event->type() == QEvent::Show && scale == 0)
+    if (event->type() == QEvent::Show && scale == 0) {
         scale = window.devicePixelRatioF();
+        // The rule and the scale are judged at the place Qt holds: on X11 it is kept true.
+        if (X11FramePosition::Applies())
+            truePlace = std::make_unique<X11FramePosition>(*window.windowHandle());
+    }
     else if (event->type() == QEvent::ScreenChangeInternal && scale != 0 && window.devicePixelRatioF() != scale) {
         scale = window.devicePixelRatioF();
         FollowScale();

@@ -4,8 +4,11 @@
 
 #include <QObject>
 
+#include <memory>
+
 class QScreen;
 class QWidget;
+class X11FramePosition;
 
 // Keeps a top-level window within reach while the screens change under it: an output added,
 // removed, moved or resized, the primary changed, a panel that takes room. Each change is answered
@@ -19,6 +22,7 @@ class WindowOnScreen : public QObject {
 
 public:
     WindowOnScreen(QWidget& window, ScreenPlacement::Shape shape);
+    ~WindowOnScreen() override;
 
     // Moves the window the shortest way fully onto the nearest screen when less than half of it
     // is on the screens' available areas; leaves it where it is otherwise.
@@ -41,4 +45,5 @@ private:
     ScreenPlacement::Shape shape;
     qreal scale = 0; // the device pixel ratio it is shown at; 0 until it is shown
     bool bringBackPending = false;
+    std::unique_ptr<X11FramePosition> truePlace; // on X11, from the first show
 };
