@@ -94,16 +94,46 @@ start_pet_anywhere() {
   wait_for 20 pet_painted_whole
 }
 
-# drag_pet_by DX DY: drags the window by its body (70, 25 in the window's units) by DX, DY, in ten
-# steps, as a hand would.
+# drag_pet_by DX DY: drags the window by its body (70, 25 in the window's units) by DX, DY, as a
+# hand would: in steps, holding the button until the window has come along, since the window
+# manager takes the move over from the pet on the press and a button let go first ends the move
+# wherever the window manager had got to. On a heavily loaded machine openbox has been seen to stop
+# following a drag halfway, its move still held: then, as a hand would, the button is let go and
+# the window taken up again where it lies, for the rest of the way.
 drag_pet_by() {
   pet_place
-  local from_x=$((X + 70 * S)) from_y=$((Y + 25 * S)) step
+  local to_x=$((X + $1)) to_y=$((Y + $2)) attempt
+  for attempt in 1 2 3; do
+    [ "$attempt" = 1 ] || echo "note: the window manager let the drag go at $X,$Y; taken up again" >&2
+    drag_pet_once $((to_x - X)) $((to_y - Y)) && return 0
+    pet_place
+  done
+  fail "the window manager did not move the pet to $to_x,$to_y (it is at $X,$Y)"
+}
+
+# drag_pet_once DX DY: one drag by DX, DY; fails when the window has not come along.
+drag_pet_once() {
+  local from_x=$((X + 70 * S)) from_y=$((Y + 25 * S)) to_x=$((X + $1)) to_y=$((Y + $2)) step followed=0
   xdotool mousemove "$from_x" "$from_y" mousedown 1
   for step in 1 2 3 4 5 6 7 8 9 10; do
     xdotool mousemove $((from_x + $1 * step / 10)) $((from_y + $2 * step / 10))
   done
+  local deadline=$((SECONDS + 5))
+  until window_follows_pointer_to $((from_x + $1)) $((from_y + $2)) "$to_x" "$to_y"; do
+    [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.05
+  done
+  window_follows_pointer_to $((from_x + $1)) $((from_y + $2)) "$to_x" "$to_y" && followed=1
   xdotool mouseup 1
+  [ "$followed" = 1 ]
+}
+
+# window_follows_pointer_to PX PY WX WY: the pointer, stirred, rests at PX, PY and the pet's window
+# has come to WX, WY (a device pixel either way: the window manager rounds at a change of scale).
+window_follows_pointer_to() {
+  xdotool mousemove $(($1 - 1)) "$2" mousemove "$1" "$2"
+  pet_place
+  [ $((X - $3)) -ge -1 ] && [ $((X - $3)) -le 1 ] && [ $((Y - $4)) -ge -1 ] && [ $((Y - $4)) -le 1 ]
 }
 
 # pet_has_handled_all_events: a right click opens the pet's menu and Escape closes it again. The
