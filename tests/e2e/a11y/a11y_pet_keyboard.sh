@@ -38,9 +38,10 @@ ring_shows() { [ "$(buttons_look)" != "$unfocused" ]; }
 wait_for 5 ring_shows
 screenshot "$pet_shots/a11y-pet-focus-ring.png"
 
-# The pet walks over the candy's place by now: the stage's own words tell what Space did.
+# The stage's own words tell what Space did: he walks first (he may be standing to talk just
+# then), and eats once Space has pressed FEED.
 says() { a11y_has Quibblon $'\tanimation\tNibbet\'s stage\t'"$1"; }
-says 'Nibbet is walking' || fail "Nibbet does not walk before Space"
+wait_for 10 says 'Nibbet is walking'
 xdotool key space
 wait_for 5 says 'Nibbet is eating a sweet'
 
