@@ -87,6 +87,9 @@ while read -r no_shm label; do
   for primary in DUMMY1 DUMMY0; do
     outputs_side_by_side "$primary"
     start_pet_anywhere
+    # Shown, the window may still be learning its place from the window manager, and its scale
+    # with it.
+    if [ "$primary" = DUMMY1 ]; then wait_for 10 scaled 2; else wait_for 10 scaled 1; fi
     feed
     wait_for 5 candy_shown
     stage_shot "$pet_shots/screens-scale-$label-started-eating-$S.png"
