@@ -85,8 +85,8 @@ start_window_manager() {
   fail "openbox did not come up"
 }
 
-# start_display [wm] [tray]: a private Xvfb (1024x768x24) with an optional window manager
-# (openbox) and notification area (trayer). Exports DISPLAY.
+# start_display [wm] [tray]: a private Xvfb (1024x768x24, or e2e_screen_size) with an optional
+# window manager (openbox) and notification area (trayer). Exports DISPLAY.
 start_display() {
   local want_wm=0 want_tray=0 arg
   for arg in "$@"; do
@@ -101,7 +101,7 @@ start_display() {
   local number=$((100 + ($$ * 7 + RANDOM) % 800)) tries=0
   while :; do
     if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
-      start_background Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset -nolisten local
+      start_background Xvfb ":$number" -screen 0 "${e2e_screen_size:-1024x768x24}" -nolisten tcp -noreset -nolisten local
       export DISPLAY=":$number"
       local deadline=$((SECONDS + 20))
       until xdpyinfo >/dev/null 2>&1; do

@@ -7,9 +7,13 @@
 
 desktop_colour=32,64,96
 
-# start_weston: exports WAYLAND_DISPLAY, XDG_RUNTIME_DIR and weston_x11 (the XWayland display).
-# DISPLAY stays the Xvfb that weston draws in.
+# start_weston [two-outputs]: exports WAYLAND_DISPLAY, XDG_RUNTIME_DIR and weston_x11 (the
+# XWayland display). DISPLAY stays the Xvfb that weston draws in. With two-outputs, weston has two
+# outputs side by side, each a window of the Xvfb: screen0 (1024 x 768 at scale 1) on the left,
+# screen1 (512 x 384 at scale 2, as a laptop's 2x panel) on the right, both 1024 x 768 pixels.
 start_weston() {
+  local outputs=(--width=1024 --height=768)
+  [ "${1:-}" = two-outputs ] && e2e_screen_size=2048x768x24 outputs=(--output-count=2)
   start_display
   weston_dir=$(mktemp -d)
   chmod 700 "$weston_dir"
@@ -21,11 +25,30 @@ background-color=0xff204060
 panel-position=none
 locking=false
 INI
+  [ "${1:-}" = two-outputs ] && cat >> "$weston_dir/weston.ini" <<'INI'
+[output]
+name=screen0
+mode=1024x768
+[output]
+name=screen1
+mode=512x384
+scale=2
+INI
   export XDG_RUNTIME_DIR=$weston_dir
   export WAYLAND_DISPLAY=wayland-e2e
   start_background weston --config="$weston_dir/weston.ini" --backend=x11-backend.so --use-pixman \
-    --xwayland --width=1024 --height=768 --socket="$WAYLAND_DISPLAY" --log="$weston_dir/weston.log"
+    --xwayland "${outputs[@]}" --socket="$WAYLAND_DISPLAY" --log="$weston_dir/weston.log"
   wait_for 30 weston_ready
+  if [ "${1:-}" = two-outputs ]; then
+    # Both outputs' windows open at the Xvfb's corner: the second goes to the right of the first.
+    local right id
+    for id in $(xdotool search --classname '^weston'); do
+      xprop -id "$id" _NET_WM_NAME | grep -q 'screen1"$' && right=$id
+    done
+    [ -n "${right:-}" ] || fail "weston shows no window for its second output"
+    xdotool windowmove "$right" 1024 0
+    wait_for 10 eval 'xwininfo -id '"$right"' | grep -q "Absolute upper-left X:  1024"'
+  fi
   weston_x11=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$weston_dir/weston.log" | tail -n 1)
   [ -n "$weston_x11" ] || fail "weston offers no XWayland display"
   # XWayland starts with its first client, and a window mapped before weston's window manager
