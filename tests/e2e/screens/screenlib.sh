@@ -162,3 +162,61 @@ pet_at() {
   pet_place
   [ "$X" = "$1" ] && [ "$Y" = "$2" ]
 }
+
+# pet_after_screen_change WHAT PLACE CHANGE EXPECTED SHOT [TELL...]: with both outputs on, the pet
+# put at PLACE ("X Y"), the outputs changed by xrandr's arguments CHANGE and TELL run (what else
+# the platform needs to learn of it, if anything); then the pet is where EXPECTED says: "stays",
+# or "X Y" and the output's rectangle "X Y WIDTH HEIGHT" it must lie fully on. Its looks go to SHOT.
+pet_after_screen_change() {
+  local what=$1 place=$2 change=$3 expected=$4 shot=$5 px py ex ey ox oy ow oh
+  shift 5
+  outputs_side_by_side DUMMY0
+  pet_has_handled_all_events
+  read -r px py <<<"$place"
+  xdotool windowmove "$pet_id" "$px" "$py"
+  wait_for 10 pet_at "$px" "$py"
+  # shellcheck disable=SC2086 # the change is a list of arguments
+  xrandr $change
+  "$@"
+  read -r ex ey ox oy ow oh <<<"$expected"
+  if [ "$ex" = stays ]; then
+    pet_has_handled_all_events
+    pet_at "$px" "$py" || fail "$what: the pet moved to $X, $Y"
+  else
+    wait_for 20 pet_at "$ex" "$ey"
+    pet_fully_on "$ox" "$oy" "$ow" "$oh" || fail "$what: the pet at $X, $Y is not fully on the output"
+  fi
+  screenshot "$shot"
+  echo "ok: $what"
+}
+
+# The game's window, $game_id, inside the window manager's frame.
+# game_frame: sets X, Y, WIDTH, HEIGHT, the window's place and size inside the frame, and FX, FY,
+# FW, FH with the frame. (xdotool adds the frame's offset to the place of a window inside one once
+# more; xwininfo does not.)
+game_frame() {
+  local info left right top bottom
+  info=$(xwininfo -id "$game_id")
+  X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  IFS=', ' read -r left right top bottom <<<"$(xprop -id "$game_id" _NET_FRAME_EXTENTS | sed 's/.*= //')"
+  FX=$((X - left)) FY=$((Y - top)) FW=$((WIDTH + left + right)) FH=$((HEIGHT + top + bottom))
+}
+
+# game_fully_on X Y WIDTH HEIGHT: the window, frame and all, lies wholly inside that rectangle.
+game_fully_on() {
+  game_frame
+  [ "$FX" -ge "$1" ] && [ "$FY" -ge "$2" ] && [ $((FX + FW)) -le $(($1 + $3)) ] && [ $((FY + FH)) -le $(($2 + $4)) ]
+}
+
+# game_at X Y: the window, inside its frame, is at that place.
+game_at() {
+  game_frame
+  [ "$X" = "$1" ] && [ "$Y" = "$2" ]
+}
+
+has_frame_extents() {
+  xprop -id "$game_id" _NET_FRAME_EXTENTS | grep -q '='
+}

@@ -11,23 +11,8 @@ start_pet_anywhere
 # what | the pet put at | the change (xrandr's arguments) | where it is then: "stays", or the
 # place it moves to and the output's rectangle it must lie fully on
 while IFS='|' read -r what place change expected; do
-  outputs_side_by_side DUMMY0
-  pet_has_handled_all_events
-  read -r px py <<<"$place"
-  xdotool windowmove "$pet_id" "$px" "$py"
-  wait_for 10 pet_at "$px" "$py"
-  # shellcheck disable=SC2086 # the change is a list of arguments
-  xrandr $change
-  read -r ex ey ox oy ow oh <<<"$expected"
-  if [ "$ex" = stays ]; then
-    pet_has_handled_all_events
-    pet_at "$px" "$py" || fail "$what: the pet moved to $X, $Y"
-  else
-    wait_for 10 pet_at "$ex" "$ey"
-    pet_fully_on "$ox" "$oy" "$ow" "$oh" || fail "$what: the pet at $X, $Y is not fully on the output"
-  fi
-  screenshot "$pet_shots/screens-change-$(echo "$what" | tr -c "a-z0-9\n" -).png"
-  echo "ok: $what"
+  pet_after_screen_change "$what" "$place" "$change" "$expected" \
+    "$pet_shots/screens-change-$(echo "$what" | tr -c "a-z0-9\n" -).png"
 done <<'CASES'
 the right output switched off under the pet|1700 300|--output DUMMY1 --off|1140 300 0 0 1280 1024
 the right output switched off with 14 px of the pet left on the left one|1266 300|--output DUMMY1 --off|1140 300 0 0 1280 1024

@@ -7,36 +7,6 @@
 
 game_program=$pet_build/game/Bonkadoo
 
-# game_frame: sets X, Y, WIDTH, HEIGHT, the window's place and size inside the window manager's
-# frame, and FX, FY, FW, FH with the frame. (xdotool adds the frame's offset to the place of a
-# window inside one once more; xwininfo does not.)
-game_frame() {
-  local info left right top bottom
-  info=$(xwininfo -id "$game_id")
-  X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-  Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
-  IFS=', ' read -r left right top bottom <<<"$(xprop -id "$game_id" _NET_FRAME_EXTENTS | sed 's/.*= //')"
-  FX=$((X - left)) FY=$((Y - top)) FW=$((WIDTH + left + right)) FH=$((HEIGHT + top + bottom))
-}
-
-# game_fully_on X Y WIDTH HEIGHT: the window, frame and all, lies wholly inside that rectangle.
-game_fully_on() {
-  game_frame
-  [ "$FX" -ge "$1" ] && [ "$FY" -ge "$2" ] && [ $((FX + FW)) -le $(($1 + $3)) ] && [ $((FY + FH)) -le $(($2 + $4)) ]
-}
-
-# game_at X Y: the window, inside its frame, is at that place.
-game_at() {
-  game_frame
-  [ "$X" = "$1" ] && [ "$Y" = "$2" ]
-}
-
-has_frame_extents() {
-  xprop -id "$game_id" _NET_FRAME_EXTENTS | grep -q '='
-}
-
 start_xorg
 start_background "$game_program"
 wait_for 20 xdotool search --onlyvisible --name '^Bonkadoo$'

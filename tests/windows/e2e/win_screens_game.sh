@@ -22,35 +22,6 @@ game_window() {
   return 1
 }
 
-# game_frame: sets X, Y, the client area's place, and FX, FY, FW, FH, the window manager's frame
-# around it. (xdotool adds the frame's offset to the place of a framed window once more.)
-game_frame() {
-  local info left right top bottom
-  info=$(xwininfo -id "$game_id")
-  X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-  Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-  IFS=', ' read -r left right top bottom <<<"$(xprop -id "$game_id" _NET_FRAME_EXTENTS | sed 's/.*= //')"
-  FX=$((X - left)) FY=$((Y - top))
-  FW=$(($(sed -n 's/^ *Width: *//p' <<<"$info") + left + right))
-  FH=$(($(sed -n 's/^ *Height: *//p' <<<"$info") + top + bottom))
-}
-
-# game_fully_on X Y WIDTH HEIGHT: the window, frame and all, lies wholly inside that rectangle.
-game_fully_on() {
-  game_frame
-  [ "$FX" -ge "$1" ] && [ "$FY" -ge "$2" ] && [ $((FX + FW)) -le $(($1 + $3)) ] && [ $((FY + FH)) -le $(($2 + $4)) ]
-}
-
-# game_at X Y: the client area is at that place.
-game_at() {
-  game_frame
-  [ "$X" = "$1" ] && [ "$Y" = "$2" ]
-}
-
-has_frame_extents() {
-  xprop -id "$game_id" _NET_FRAME_EXTENTS | grep -q '='
-}
-
 start_xorg
 fresh_prefix
 start_background bash -c 'cd "$1" && exec wine "$2"' game "$win_cwd" "$win_exe"
