@@ -22,7 +22,7 @@ QAccessibleInterface* BoardFactory(const QString& className, QObject* object)
 } // namespace
 
 BoardAccessible::BoardAccessible(QWidget* board)
-    : QAccessibleWidget(board, QAccessible::Window)
+    : ShownChildrenAccessible(board, QAccessible::Window)
 {
 }
 
@@ -33,35 +33,4 @@ void BoardAccessible::Install()
         return true;
     }();
     (void)installed;
-}
-
-QList<QWidget*> BoardAccessible::ShownChildren() const
-{
-    QList<QWidget*> shown;
-    for (QObject* object : widget()->children()) {
-        auto* child = qobject_cast<QWidget*>(object);
-        if (child != nullptr && !child->isWindow() && !child->isHidden())
-            shown.append(child);
-    }
-    return shown;
-}
-
-int BoardAccessible::childCount() const
-{
-    return static_cast<int>(ShownChildren().size());
-}
-
-QAccessibleInterface* BoardAccessible::child(int index) const
-{
-    const QList<QWidget*> shown = ShownChildren();
-    if (index < 0 || index >= shown.size())
-        return nullptr;
-    return QAccessible::queryAccessibleInterface(shown.at(index));
-}
-
-int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
-{
-    if (child == nullptr || !child->object() || !child->object()->isWidgetType())
-        return -1;
-    return static_cast<int>(ShownChildren().indexOf(static_cast<QWidget*>(child->object())));
 }

@@ -29,7 +29,7 @@ bool IsDecoration(const QWidget& widget)
 } // namespace
 
 AboutAccessible::AboutAccessible(QWidget* box)
-    : QAccessibleWidget(box, QAccessible::Dialog)
+    : ShownChildrenAccessible(box, QAccessible::Dialog)
 {
 }
 
@@ -42,33 +42,7 @@ void AboutAccessible::Install()
     (void)installed;
 }
 
-QList<QWidget*> AboutAccessible::ShownChildren() const
+bool AboutAccessible::Tells(const QWidget& child) const
 {
-    QList<QWidget*> shown;
-    for (QObject* object : widget()->children()) {
-        auto* child = qobject_cast<QWidget*>(object);
-        if (child != nullptr && !child->isWindow() && !child->isHidden() && !IsDecoration(*child))
-            shown.append(child);
-    }
-    return shown;
-}
-
-int AboutAccessible::childCount() const
-{
-    return static_cast<int>(ShownChildren().size());
-}
-
-QAccessibleInterface* AboutAccessible::child(int index) const
-{
-    const QList<QWidget*> shown = ShownChildren();
-    if (index < 0 || index >= shown.size())
-        return nullptr;
-    return QAccessible::queryAccessibleInterface(shown.at(index));
-}
-
-int AboutAccessible::indexOfChild(const QAccessibleInterface* child) const
-{
-    if (child == nullptr || !child->object() || !child->object()->isWidgetType())
-        return -1;
-    return static_cast<int>(ShownChildren().indexOf(static_cast<QWidget*>(child->object())));
+    return !IsDecoration(child);
 }
