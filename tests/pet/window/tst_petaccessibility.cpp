@@ -1,3 +1,4 @@
+#include "MenuWatch.h"
 #include "PetWindowFixture.h"
 #include "RoundButton.h"
 #include "TestConfigHome.h"
@@ -57,27 +58,6 @@ void PressBy(Way way, RoundButton& button)
         break;
     }
 }
-
-// Runs `whileOpen` once the popup menu shows, then closes it.
-class MenuWatch {
-public:
-    explicit MenuWatch(std::function<void()> whileOpen)
-    {
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [this, whileOpen = std::move(whileOpen)] {
-            QWidget* popup = QApplication::activePopupWidget();
-            if (popup == nullptr)
-                return;
-            poll.stop();
-            whileOpen();
-            popup->close();
-        });
-        poll.start();
-    }
-
-private:
-    QTimer poll;
-};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "stage/StageColours.h"
+#include "MenuWatch.h"
 #include "PetWindowFixture.h"
 #include "stage/PictureBox.h"
 #include "desktop/ProgramEnd.h"
@@ -40,28 +41,6 @@ QImage StageImage(frmMain& w, int scale = 1)
     w.Stage().picBox->render(&image);
     return image;
 }
-
-// Runs `whileOpen` once the popup menu is showing, then closes it. It watches only while it
-// lives: a menu that never opens must not leave a poll behind that calls into a finished test.
-class MenuWatch {
-public:
-    explicit MenuWatch(std::function<void()> whileOpen)
-    {
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [this, whileOpen = std::move(whileOpen)] {
-            QWidget* popup = QApplication::activePopupWidget();
-            if (popup == nullptr)
-                return;
-            poll.stop();
-            whileOpen();
-            popup->close();
-        });
-        poll.start();
-    }
-
-private:
-    QTimer poll;
-};
 
 // What the window shows, its shape included, at three times its size.
 QImage GrabAtTripleSize(QWidget& window)
