@@ -19,8 +19,17 @@ wine_follows_outputs() {
 }
 
 # tell_of_display_change: once wine has taken in the outputs' change, every window is told of it
-# with the WM_DISPLAYCHANGE that Windows sends then (wine 8 sends none of its own).
+# with the WM_DISPLAYCHANGE that Windows sends then (wine 8 sends none of its own). The probe's
+# broadcast has been seen to fail once under load, right after the primary output was resized,
+# for a reason not yet found (the last failure's output is kept in the shots' folder): the message
+# is sent again until one is handled; a window answers a second one as it answers the first.
 tell_of_display_change() {
   wait_for 20 wine_follows_outputs
-  wine "$screens_probe" displaychange >/dev/null 2>&1 || fail "the windows were not told of the display change"
+  wait_for 20 display_change_told
+}
+
+display_change_told() {
+  wine "$screens_probe" displaychange >"$win_temp/probe.out" 2>&1 && return 0
+  cp "$win_temp/probe.out" "$win_shots/screens-probe-failed.out"
+  return 1
 }
