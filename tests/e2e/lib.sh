@@ -17,8 +17,13 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# A test may define e2e_on_failure to print what it knows at a failure (it runs once, before exit).
 fail() {
   echo "FAIL: $*" >&2
+  if declare -F e2e_on_failure >/dev/null && [ -z "${e2e_failing:-}" ]; then
+    e2e_failing=yes
+    e2e_on_failure >&2 || true
+  fi
   exit 1
 }
 

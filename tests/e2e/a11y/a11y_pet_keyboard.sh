@@ -38,12 +38,30 @@ ring_shows() { [ "$(buttons_look)" != "$unfocused" ]; }
 wait_for 5 ring_shows
 screenshot "$pet_shots/a11y-pet-focus-ring.png"
 
-# The stage's own words tell what Space did: he walks first (he may be standing to talk just
-# then), and eats once Space has pressed FEED.
+# The stage's own words tell what Space did, heard as a screen reader hears them: Nibbet eats
+# once Space has pressed FEED. He may stop to talk just as the key goes, and FEED then rightly does
+# nothing; Space is pressed again once he walks.
+events=$pet_temp/a11y-events.txt
+start_a11y_listener Quibblon 60 "$events"
+e2e_on_failure() {
+  echo "--- the pet's tree:"; a11y_tree Quibblon || true
+  echo "--- active window $(xdotool getactivewindow 2>&1), focus $(xdotool getwindowfocus 2>&1), pet $pet_id"
+  echo "--- what the registry heard:"; cat "$events"
+  screenshot "$pet_shots/a11y-pet-keyboard-failed.png" || true
+}
 says() { a11y_has Quibblon $'\tanimation\tNibbet\'s stage\t'"$1"; }
-wait_for 10 says 'Nibbet is walking'
-xdotool key space
-wait_for 5 says 'Nibbet is eating a sweet'
+told_since() { tail -n +"$(($1 + 1))" "$events" | grep -q $'accessible-description\t.*'"$2"; }
+fed=no
+for try in 1 2 3; do
+  wait_for 10 says 'Nibbet is walking'
+  heard=$(wc -l < "$events")
+  xdotool key space
+  answered() { told_since "$heard" 'Nibbet is eating a sweet' || told_since "$heard" 'Nibbet stands and talks'; }
+  wait_for 5 answered
+  told_since "$heard" 'Nibbet is eating a sweet' && fed=yes && break
+  echo "Nibbet stopped to talk as Space went; pressing it again"
+done
+[ "$fed" = yes ] || fail "Space never fed Nibbet"
 
 # The menu from the keyboard, each way, closed again with Escape.
 menu_closed() { ! menu_open; }
