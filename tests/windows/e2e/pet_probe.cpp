@@ -14,8 +14,15 @@
 //                           asks the pet window for its size at DPI dots per inch, as Windows asks
 //                           before it suggests the rectangle (WM_GETDPISCALEDSIZE), and prints the
 //                           answer, "WIDTH HEIGHT", or "unanswered"
+//   pet_probe traylost      deletes the pet's tray icon as a shell that ends loses it (the icon's
+//                           owner and id are the pet's own; the pet is not told)
+//   pet_probe taskbarcreated
+//                           broadcasts the registered "TaskbarCreated" to every top-level window,
+//                           as a shell that has started does
 // Exits with 2 when there is no such window.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -143,6 +150,30 @@ int ScaledSize(int dotsPerInch)
     return 0;
 }
 
+// The id the pet gives its one icon (TrayIcon::kId in pet/win32/TrayIcon.h).
+constexpr UINT kPetTrayIconId = 1;
+
+int TrayLost()
+{
+    HWND pet = FindWindowW(L"QUIBBLONfrmMain", nullptr);
+    if (pet == nullptr)
+        return 2;
+    NOTIFYICONDATAW icon{};
+    icon.cbSize = sizeof icon;
+    icon.hWnd = pet;
+    icon.uID = kPetTrayIconId;
+    return Shell_NotifyIconW(NIM_DELETE, &icon) ? 0 : 1;
+}
+
+int TaskbarCreated()
+{
+    const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    if (message == 0)
+        return 1;
+    // Posted without waiting on any window, as a shell does: a hung program holds up no one.
+    return SendNotifyMessageW(HWND_BROADCAST, message, 0, 0) ? 0 : 1;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -155,11 +186,15 @@ int wmain(int argc, wchar_t** argv)
         return Rect();
     if (argc == 3 && std::wcscmp(argv[1], L"scaledsize") == 0)
         return ScaledSize(static_cast<int>(std::wcstol(argv[2], nullptr, 10)));
+    if (argc == 2 && std::wcscmp(argv[1], L"traylost") == 0)
+        return TrayLost();
+    if (argc == 2 && std::wcscmp(argv[1], L"taskbarcreated") == 0)
+        return TaskbarCreated();
     if (argc == 7 && std::wcscmp(argv[1], L"dpichanged") == 0) {
         auto number = [](const wchar_t* text) { return static_cast<LONG>(std::wcstol(text, nullptr, 10)); };
         return DpiChanged(number(argv[2]), RECT{number(argv[3]), number(argv[4]), number(argv[5]), number(argv[6])});
     }
-    std::fprintf(stderr, "usage: pet_probe texts TITLE | controls | rect | scaledsize DPI\n"
+    std::fprintf(stderr, "usage: pet_probe texts TITLE | controls | rect | scaledsize DPI | traylost | taskbarcreated\n"
                          "       pet_probe dpichanged DPI LEFT TOP RIGHT BOTTOM\n");
     return 1;
 }
