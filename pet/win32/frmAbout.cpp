@@ -1,17 +1,18 @@
 #include "frmAbout.h"
 
-#include "DibPixels.h"
+#include "DpiAwareness.h"
+#include "DpiPlacement.h"
 #include "PetArt.h"
 #include "TitledMessageBox.h"
 
 #include "core/AboutContent.h"
+#include "core/DpiScale.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
 #include <windowsx.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr int kIdHidden = 1001;
 constexpr int kTwipsPerPixel = 15;
 constexpr int kClientWidth = 382;
 constexpr int kClientHeight = 237;
+constexpr SIZE kClientAt1x{kClientWidth, kClientHeight};
 
 // Roles of the controls whose mouse events the box handles itself.
 constexpr int kRoleIcon = 10;
@@ -35,50 +37,20 @@ constexpr Place kPatch{10, 13, 6, 8};
 constexpr COLORREF kLinkBlue = RGB(0, 0, 255);
 constexpr COLORREF kLinkRed = RGB(255, 0, 0);
 
-HFONT MakeFont(const wchar_t* face, int pixels, bool italic, bool underline, bool strikeOut)
-{
-    return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, italic, underline, strikeOut, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
-}
-
-// The joke company's picture at the box's scale, every pixel a whole square.
-HBITMAP ScaledBitmap(const gdi::Surface& picture, int scale)
-{
-    const std::vector<std::uint32_t> words =
-        DibPixels::Scaled(picture, gdi::Rect{0, 0, picture.width(), picture.height()}, scale);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.width() * scale;
-    info.bmiHeader.biHeight = -picture.height() * scale;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    HDC screen = GetDC(nullptr);
-    HBITMAP bitmap = CreateDIBitmap(screen, &info.bmiHeader, CBM_INIT, words.data(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    return bitmap;
-}
-
 } // namespace
 
-void frmAbout::ShowModal(HINSTANCE instance, HWND owner, const PetArt& art, int scale)
+void frmAbout::ShowModal(HINSTANCE instance, HWND owner, const PetArt& art)
 {
-    frmAbout box(instance, art, scale);
+    frmAbout box(instance, art);
     if (box.Create(owner))
         box.RunModal(owner);
 }
 
-frmAbout::frmAbout(HINSTANCE programInstance, const PetArt& petArt, int pixelScale)
+frmAbout::frmAbout(HINSTANCE programInstance, const PetArt& petArt)
     : instance(programInstance)
     , art(petArt)
-    , scale(pixelScale)
+    , white(CreateSolidBrush(RGB(255, 255, 255)))
 {
-    courier = MakeFont(L"Courier New", 13 * scale, true, false, false);
-    courierStruck = MakeFont(L"Courier New", 13 * scale, true, false, true);
-    linkFont = MakeFont(L"MS Sans Serif", 11 * scale, false, true, false);
-    white = CreateSolidBrush(RGB(255, 255, 255));
-    bigIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, 32 * scale, 32 * scale, 0));
-    zibble = ScaledBitmap(art.Surface(PetArt::Picture::Zibble), scale);
 }
 
 frmAbout::~frmAbout()
@@ -87,13 +59,8 @@ frmAbout::~frmAbout()
         DestroyWindow(hwnd);
     if (toolTips != nullptr)
         DestroyWindow(toolTips);
-    for (HGDIOBJ object : {static_cast<HGDIOBJ>(courier), static_cast<HGDIOBJ>(courierStruck),
-                           static_cast<HGDIOBJ>(linkFont), static_cast<HGDIOBJ>(white), static_cast<HGDIOBJ>(zibble)}) {
-        if (object != nullptr)
-            DeleteObject(object);
-    }
-    if (bigIcon != nullptr)
-        DestroyIcon(bigIcon);
+    if (white != nullptr)
+        DeleteObject(white);
 }
 
 void frmAbout::RegisterClass(HINSTANCE instance, const PetArt& art)
@@ -115,17 +82,18 @@ bool frmAbout::Create(HWND owner)
     RegisterClass(instance, art);
     constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     constexpr DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-    RECT frame{0, 0, kClientWidth * scale, kClientHeight * scale};
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
     RECT screen{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
-    hwnd = CreateWindowExW(exStyle, kClassName, L"", style, screen.left + (screen.right - screen.left - width) / 2,
-                           screen.top + (screen.bottom - screen.top - height) / 2, width, height, owner, nullptr,
-                           instance, this);
+    // Made hidden in the middle of the primary's work area, where it shows: the monitor there
+    // gives the window its DPI, and the box its scale.
+    hwnd = CreateWindowExW(exStyle, kClassName, L"", style, (screen.left + screen.right) / 2,
+                           (screen.top + screen.bottom) / 2, kClientWidth, kClientHeight, owner, nullptr, instance,
+                           this);
     if (hwnd == nullptr)
         return false;
+    scale = DpiScale::FromDpi(DpiAwareness::WindowDpi(hwnd));
+    resources = std::make_unique<AboutBoxResources>(instance, art, scale);
+    CentreOnWorkArea();
     BuildControls();
     Form_Load();
     ShowWindow(hwnd, SW_SHOWNORMAL);
@@ -158,16 +126,77 @@ void frmAbout::RunModal(HWND owner)
     }
 }
 
+void frmAbout::CentreOnWorkArea()
+{
+    RECT screen{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+    const SIZE size = DpiPlacement::SizeAt(hwnd, kClientAt1x, DpiAwareness::WindowDpi(hwnd));
+    SetWindowPos(hwnd, nullptr, screen.left + (screen.right - screen.left - size.cx) / 2,
+                 screen.top + (screen.bottom - screen.top - size.cy) / 2, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 HWND frmAbout::MakeControl(const wchar_t* kind, std::string_view text, DWORD style, int x, int y, int width,
-                           int height, int id, HFONT font)
+                           int height, int id, Font font)
 {
     const std::wstring caption(text.begin(), text.end()); // every text of the box is plain ASCII
-    HWND control = CreateWindowExW(0, kind, caption.c_str(), WS_CHILD | style, x * scale, y * scale, width * scale,
+    // Clipped by the siblings above it: the joke, shown over the title, stays whole whichever of
+    // the two paints last (as when the box is laid out again at another scale).
+    HWND control = CreateWindowExW(0, kind, caption.c_str(), WS_CHILD | WS_CLIPSIBLINGS | style, x * scale, y * scale, width * scale,
                                    height * scale, hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
                                    nullptr);
-    if (control != nullptr && font != nullptr)
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (control == nullptr)
+        return nullptr;
+    if (font != Font::None)
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(font)), FALSE);
+    placed.push_back(Placed{control, x, y, width, height, font});
     return control;
+}
+
+HFONT frmAbout::FontOf(Font font) const
+{
+    switch (font) {
+    case Font::Courier: return resources->Courier();
+    case Font::CourierStruck: return resources->CourierStruck();
+    case Font::Link: return resources->Link();
+    case Font::Button: return resources->Button();
+    case Font::None: break;
+    }
+    return nullptr;
+}
+
+// The box has come onto a monitor of another DPI: its size at that monitor's whole-number scale
+// about the centre of the rectangle Windows suggests (which is that rectangle, once Windows has
+// asked for the size), and everything drawn at the old scale made again. A DPI of the same scale
+// only moves it. The controls stay as they are, and so do the hidden extra and the focus.
+void frmAbout::DpiChanged(int dotsPerInch, const RECT& suggested)
+{
+    const DpiPlacement::Target target = DpiPlacement::For(hwnd, kClientAt1x, dotsPerInch, suggested);
+    DpiPlacement::Place(hwnd, target.place, target.size);
+    if (target.scale != scale)
+        Rescale(target.scale);
+    DpiPlacement::FitClient(hwnd, SIZE{kClientWidth * scale, kClientHeight * scale});
+}
+
+void frmAbout::Rescale(int newScale)
+{
+    scale = newScale;
+    // The old set is freed only once no control draws with it.
+    std::unique_ptr<AboutBoxResources> old = std::move(resources);
+    resources = std::make_unique<AboutBoxResources>(instance, art, scale);
+    SendMessageW(picIcon, STM_SETICON, reinterpret_cast<WPARAM>(resources->BigIcon()), 0);
+    SendMessageW(picZibble, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(resources->Zibble()));
+    for (const Placed& control : placed)
+        LayOut(control);
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void frmAbout::LayOut(const Placed& control)
+{
+    SetWindowPos(control.control, nullptr, control.x * scale, control.y * scale, control.width * scale,
+                 control.height * scale, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (control.font != Font::None)
+        SendMessageW(control.control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control.font)), TRUE);
 }
 
 void frmAbout::AddTip(HWND control, std::string_view tip)
@@ -188,33 +217,35 @@ void frmAbout::BuildControls()
 {
     constexpr DWORD shown = WS_VISIBLE;
     // The extras come first: a control made earlier lies above the later ones it overlaps.
-    picZibble = MakeControl(L"STATIC", "", SS_BITMAP | SS_NOTIFY, 329, 8, 45, 77, 0, nullptr);
-    SendMessageW(picZibble, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(zibble));
-    lblZibble = MakeControl(L"STATIC", AboutContent::kZibbleJoke, SS_LEFT | SS_NOTIFY, 195, 8, 136, 45, 0, courier);
+    picZibble = MakeControl(L"STATIC", "", SS_BITMAP | SS_NOTIFY, 329, 8, 45, 77, 0, Font::None);
+    SendMessageW(picZibble, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(resources->Zibble()));
+    lblZibble = MakeControl(L"STATIC", AboutContent::kZibbleJoke, SS_LEFT | SS_NOTIFY, 195, 8, 136, 45, 0,
+                            Font::Courier);
     btnHidden = MakeControl(L"BUTTON", AboutContent::kHiddenButton, BS_PUSHBUTTON | WS_TABSTOP, 287, 208, 81, 22,
-                            kIdHidden, nullptr);
+                            kIdHidden, Font::Button);
 
-    picIcon = MakeControl(L"STATIC", "", shown | SS_ICON | SS_NOTIFY | SS_CENTERIMAGE, 16, 16, 36, 36, 0, nullptr);
+    picIcon = MakeControl(L"STATIC", "", shown | SS_ICON | SS_NOTIFY | SS_CENTERIMAGE, 16, 16, 36, 36, 0, Font::None);
     SetWindowLongPtrW(picIcon, GWL_EXSTYLE, GetWindowLongPtrW(picIcon, GWL_EXSTYLE) | WS_EX_CLIENTEDGE);
     SetWindowPos(picIcon, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-    SendMessageW(picIcon, STM_SETICON, reinterpret_cast<WPARAM>(bigIcon), 0);
+    SendMessageW(picIcon, STM_SETICON, reinterpret_cast<WPARAM>(resources->BigIcon()), 0);
     SetWindowSubclass(picIcon, ControlProc, kRoleIcon, reinterpret_cast<DWORD_PTR>(this));
 
-    lblTitle = MakeControl(L"STATIC", "", shown | SS_LEFT, 70, 16, 259, 32, 0, courier);
-    lblVersion = MakeControl(L"STATIC", "", shown | SS_LEFT, 70, 52, 259, 15, 0, courier);
+    lblTitle = MakeControl(L"STATIC", "", shown | SS_LEFT, 70, 16, 259, 32, 0, Font::Courier);
+    lblVersion = MakeControl(L"STATIC", "", shown | SS_LEFT, 70, 52, 259, 15, 0, Font::Courier);
     lblDescription = MakeControl(L"STATIC", AboutContent::kDescription, shown | SS_LEFT, 71, 75, 259, 27, 0,
-                                 courierStruck);
+                                 Font::CourierStruck);
     for (std::size_t i = 0; i < lblLink.size(); ++i) {
         const AboutContent::Link& link = AboutContent::kLinks[i];
         const LayoutGeometry::Rect place{link.twips.x / kTwipsPerPixel, link.twips.y / kTwipsPerPixel,
                                          link.twips.width / kTwipsPerPixel, link.twips.height / kTwipsPerPixel};
         lblLink[i] = MakeControl(L"STATIC", link.caption, shown | SS_LEFT | SS_NOTIFY, place.x, place.y,
-                                 place.width, place.height, 0, linkFont);
+                                 place.width, place.height, 0, Font::Link);
         SetWindowSubclass(lblLink[i], ControlProc, static_cast<UINT_PTR>(kRoleLink + static_cast<int>(i)),
                           reinterpret_cast<DWORD_PTR>(this));
     }
-    lblDisclaimer = MakeControl(L"STATIC", AboutContent::kDisclaimer, shown | SS_LEFT, 17, 175, 258, 55, 0, courier);
-    cmdOK = MakeControl(L"BUTTON", "OK", shown | BS_DEFPUSHBUTTON | WS_TABSTOP, 286, 176, 84, 23, IDOK, nullptr);
+    lblDisclaimer = MakeControl(L"STATIC", AboutContent::kDisclaimer, shown | SS_LEFT, 17, 175, 258, 55, 0,
+                                Font::Courier);
+    cmdOK = MakeControl(L"BUTTON", "OK", shown | BS_DEFPUSHBUTTON | WS_TABSTOP, 286, 176, 84, 23, IDOK, Font::Button);
     SetFocus(cmdOK);
 
     toolTips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
@@ -263,6 +294,12 @@ LRESULT frmAbout::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<LRESULT>(ControlColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
     case WM_PAINT:
         PaintRule();
+        return 0;
+    case DpiPlacement::kGetDpiScaledSize:
+        *reinterpret_cast<SIZE*>(lParam) = DpiPlacement::SizeAt(hwnd, kClientAt1x, static_cast<int>(wParam));
+        return TRUE;
+    case WM_DPICHANGED:
+        DpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_CLOSE:
         cmdOK_Click();

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "AboutBoxResources.h"
+
 #include "core/HiddenExtra.h"
 
 #include <windows.h>
 
 #include <array>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 class PetArt;
 
@@ -13,17 +17,27 @@ class PetArt;
 // hand their addresses to the shell, the program icon (itself a link), and the hidden extra: a
 // patch on the icon that first shows a "YES" button, which answers "HOORAY", and then a picture
 // and a joke line. Made afresh for each showing, shown modally over its owner, destroyed at closing.
+// Drawn at the whole-number scale of the monitor it is on, as the pet is, and drawn again at the
+// new one when it comes onto a monitor of another DPI.
 class frmAbout {
 public:
     // Shows the box owned by `owner` and returns when it has been closed. The pet's clocks go on
     // ticking meanwhile.
-    static void ShowModal(HINSTANCE instance, HWND owner, const PetArt& art, int scale);
+    static void ShowModal(HINSTANCE instance, HWND owner, const PetArt& art);
 
     frmAbout(const frmAbout&) = delete;
     frmAbout& operator=(const frmAbout&) = delete;
 
 private:
-    frmAbout(HINSTANCE instance, const PetArt& art, int scale);
+    enum class Font { None, Courier, CourierStruck, Link, Button };
+    // A control's place and size at 1x, and its font, to lay it out again at another scale.
+    struct Placed {
+        HWND control = nullptr;
+        int x = 0, y = 0, width = 0, height = 0;
+        Font font = Font::None;
+    };
+
+    frmAbout(HINSTANCE instance, const PetArt& art);
     ~frmAbout();
 
     static void RegisterClass(HINSTANCE instance, const PetArt& art);
@@ -37,7 +51,12 @@ private:
     void RunModal(HWND owner);
     void BuildControls();
     HWND MakeControl(const wchar_t* kind, std::string_view text, DWORD style, int x, int y, int width, int height,
-                     int id, HFONT font);
+                     int id, Font font);
+    HFONT FontOf(Font font) const;
+    void CentreOnWorkArea();
+    void DpiChanged(int dotsPerInch, const RECT& suggested);
+    void Rescale(int newScale);
+    void LayOut(const Placed& placed);
     void AddTip(HWND control, std::string_view tip);
     void PaintRule();
     HBRUSH ControlColours(HDC dc, HWND control);
@@ -55,7 +74,9 @@ private:
 
     HINSTANCE instance = nullptr;
     const PetArt& art;
-    int scale = 1;
+    int scale = 1; // device pixels per pixel of the box, from the DPI of the monitor it is on
+    std::unique_ptr<AboutBoxResources> resources;
+    std::vector<Placed> placed;
     HWND hwnd = nullptr;
     HWND toolTips = nullptr;
     bool open = true;
@@ -73,10 +94,5 @@ private:
     HWND picZibble = nullptr;
     HWND lblZibble = nullptr;
 
-    HFONT courier = nullptr;
-    HFONT courierStruck = nullptr;
-    HFONT linkFont = nullptr;
     HBRUSH white = nullptr;
-    HICON bigIcon = nullptr;
-    HBITMAP zibble = nullptr;
 };

@@ -26,9 +26,6 @@ constexpr wchar_t kTitle[] = L"QUIBBLON";
 constexpr UINT_PTR kTimer1 = 1;
 constexpr UINT_PTR kTimer2 = 2;
 constexpr UINT kMendShownPlace = WM_APP + 1;
-// Windows 10 (1703) and later ask a per-monitor window for its size at a new DPI before they
-// suggest its rectangle; mingw declares the message only for Windows 10 targets.
-constexpr UINT kGetDpiScaledSize = 0x02E4; // WM_GETDPISCALEDSIZE
 
 using Picture = PetArt::Picture;
 
@@ -198,20 +195,19 @@ void frmMain::ShapeToEllipse(HWND window, int width, int height)
 // within-reach rule. A DPI that rounds to the same scale only moves it.
 void frmMain::DpiChanged(int dotsPerInch, const RECT& suggested)
 {
-    const int newScale = DpiScale::FromDpi(dotsPerInch);
-    const SIZE size = SizeAt(newScale);
-    const POINT place = DpiPlacement::AboutCentreOf(suggested, size);
+    const DpiPlacement::Target target = DpiPlacement::For(hwnd, SizeAt(1), dotsPerInch, suggested);
     // Until the first press, the place to assert again is this one.
     if (shownAt)
-        shownAt = place;
-    DpiPlacement::Place(hwnd, place, size);
-    if (newScale != scale)
-        Rescale(newScale);
+        shownAt = target.place;
+    DpiPlacement::Place(hwnd, target.place, target.size);
+    if (target.scale != scale)
+        Rescale(target.scale);
     KeepWithinReach();
 }
 
-// The window's size at a scale: the face's. Told it when it asks (WM_GETDPISCALEDSIZE), Windows
-// suggests a rectangle of this size that keeps the egg under the pointer as it is dragged.
+// The window's size at a scale: the face's, the window having no frame. Told it when it asks
+// (WM_GETDPISCALEDSIZE), Windows suggests a rectangle of this size that keeps the egg under the
+// pointer as it is dragged.
 SIZE frmMain::SizeAt(int pixelScale) const
 {
     return SIZE{frame.width() * pixelScale, frame.height() * pixelScale};
@@ -331,8 +327,8 @@ LRESULT frmMain::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DISPLAYCHANGE:
         KeepWithinReach();
         return DefWindowProcW(hwnd, message, wParam, lParam);
-    case kGetDpiScaledSize:
-        *reinterpret_cast<SIZE*>(lParam) = SizeAt(DpiScale::FromDpi(static_cast<int>(wParam)));
+    case DpiPlacement::kGetDpiScaledSize:
+        *reinterpret_cast<SIZE*>(lParam) = DpiPlacement::SizeAt(hwnd, SizeAt(1), static_cast<int>(wParam));
         return TRUE;
     case WM_DPICHANGED:
         DpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
@@ -479,7 +475,7 @@ void frmMain::mnuExit_Click()
 
 void frmMain::mnuAbout_Click()
 {
-    frmAbout::ShowModal(instance, hwnd, art, scale);
+    frmAbout::ShowModal(instance, hwnd, art);
 }
 
 void frmMain::TaskbarCreated()

@@ -14,6 +14,10 @@
 //                           asks the pet window for its size at DPI dots per inch, as Windows asks
 //                           before it suggests the rectangle (WM_GETDPISCALEDSIZE), and prints the
 //                           answer, "WIDTH HEIGHT", or "unanswered"
+//   pet_probe focus         prints the text of the control that has the keyboard focus in the pet's
+//                           thread (in the about box while it is open), or nothing
+//   pet_probe about rect | about scaledsize DPI | about dpichanged DPI LEFT TOP RIGHT BOTTOM
+//                           the same of the about box (its rectangle's left and top are its frame's)
 //   pet_probe traylost      deletes the pet's tray icon as a shell that ends loses it (the icon's
 //                           owner and id are the pet's own; the pet is not told)
 //   pet_probe taskbarcreated
@@ -30,6 +34,9 @@
 #include <string>
 
 namespace {
+
+// The window that rect, scaledsize and dpichanged are about: the pet window, or the about box.
+const wchar_t* targetClass = L"QUIBBLONfrmMain";
 
 std::string Narrow(const wchar_t* text)
 {
@@ -94,11 +101,25 @@ int Controls()
     return 0;
 }
 
+int Focus()
+{
+    HWND pet = FindWindowW(L"QUIBBLONfrmMain", nullptr);
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (pet == nullptr || !GetGUIThreadInfo(GetWindowThreadProcessId(pet, nullptr), &thread))
+        return 2;
+    wchar_t text[512] = {};
+    if (thread.hwndFocus != nullptr)
+        GetWindowTextW(thread.hwndFocus, text, 512);
+    std::printf("%s\n", Narrow(text).c_str());
+    return 0;
+}
+
 int Rect()
 {
     // Aware of the DPI, so that wine hands out the window's own device pixels at every scale.
     SetProcessDPIAware();
-    HWND pet = FindWindowW(L"QUIBBLONfrmMain", nullptr);
+    HWND pet = FindWindowW(targetClass, nullptr);
     RECT place{};
     if (pet == nullptr || !GetWindowRect(pet, &place))
         return 2;
@@ -112,7 +133,7 @@ int Rect()
 template <class Structure>
 int SendWithStructure(UINT message, WPARAM wParam, Structure& structure, DWORD_PTR& result)
 {
-    HWND pet = FindWindowW(L"QUIBBLONfrmMain", nullptr);
+    HWND pet = FindWindowW(targetClass, nullptr);
     DWORD processId = 0;
     if (pet == nullptr || GetWindowThreadProcessId(pet, &processId) == 0)
         return 2;
@@ -178,6 +199,13 @@ int TaskbarCreated()
 
 int wmain(int argc, wchar_t** argv)
 {
+    if (argc >= 3 && std::wcscmp(argv[1], L"about") == 0) {
+        targetClass = L"QUIBBLONfrmAbout";
+        --argc;
+        ++argv;
+    }
+    if (argc == 2 && std::wcscmp(argv[1], L"focus") == 0)
+        return Focus();
     if (argc == 3 && std::wcscmp(argv[1], L"texts") == 0)
         return Texts(argv[2]);
     if (argc == 2 && std::wcscmp(argv[1], L"controls") == 0)
@@ -194,7 +222,8 @@ int wmain(int argc, wchar_t** argv)
         auto number = [](const wchar_t* text) { return static_cast<LONG>(std::wcstol(text, nullptr, 10)); };
         return DpiChanged(number(argv[2]), RECT{number(argv[3]), number(argv[4]), number(argv[5]), number(argv[6])});
     }
-    std::fprintf(stderr, "usage: pet_probe texts TITLE | controls | rect | scaledsize DPI | traylost | taskbarcreated\n"
-                         "       pet_probe dpichanged DPI LEFT TOP RIGHT BOTTOM\n");
+    std::fprintf(stderr, "usage: pet_probe texts TITLE | controls | focus | traylost | taskbarcreated\n"
+                         "       pet_probe [about] rect | [about] scaledsize DPI\n"
+                         "       pet_probe [about] dpichanged DPI LEFT TOP RIGHT BOTTOM\n");
     return 1;
 }

@@ -3,10 +3,8 @@
 # and the icon hand their address to the shell (wine's winebrowser, whose browser and mailer are a
 # recorder here); the patch on the icon shows YES, then the picture and the joke, and opens
 # nothing; YES answers HOORAY in a message box titled QUIBBLON. pet_probe.exe reads the texts.
-#
-# Places in the box come from xwininfo: xdotool's getwindowgeometry adds the window manager's frame
-# to the place of a framed window a second time, so its clicks landed a title bar's height too low.
 . "$(dirname "$0")/winelib.sh" "$1" "$2"
+. "$(dirname "$0")/winaboutlib.sh"
 probe=${3:?usage: $0 BUILD_DIR QUIBBLON.exe PET_PROBE}
 [ -f "$probe" ] || fail "the probe $probe is missing"
 start_display wm tray
@@ -22,32 +20,6 @@ for list in Browsers Mailers; do
 done
 
 start_pet
-about_window() { xdotool search --onlyvisible --name '^About QUIBBLON$' 2>/dev/null | sed -n 1p | grep .; }
-about_gone() { ! about_window; }
-# right_click_opens_menu: a right click on the body, then a short wait for the menu. Right after a
-# box closes, wine may still be handing the focus back, and a click then is lost: the caller tries
-# again, never more than three times.
-right_click_opens_menu() {
-  click_window 70 25 3
-  local deadline=$((SECONDS + 3))
-  until menu_open; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-open_about() {
-  right_click_opens_menu || right_click_opens_menu || right_click_opens_menu || fail "no menu after three right clicks"
-  choose_menu_item 2
-  wait_for 10 about_window
-  about=$(about_window)
-  BOX_X=$(xwininfo -id "$about" | sed -n 's/.*Absolute upper-left X: *//p')
-  BOX_Y=$(xwininfo -id "$about" | sed -n 's/.*Absolute upper-left Y: *//p')
-}
-# click_box X Y: clicks at (X, Y) of the box's inside.
-click_box() { xdotool mousemove $((BOX_X + $1)) $((BOX_Y + $2)) click 1; }
-texts() { wine "$probe" texts "$1" 2>/dev/null | tr -d '\r'; }
-shows() { texts "$1" | grep -qx "$2"; }
-hides() { ! shows "$@"; }
 opened_count_is() { [ "$(wc -l < "$opened")" = "$1" ]; }
 
 # A fixed dialog: wine tells the window manager so in the X window's hints, which openbox reads:
