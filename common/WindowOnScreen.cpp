@@ -74,11 +74,28 @@ void WindowOnScreen::BringBackSoon()
 
 void WindowOnScreen::BringBack()
 {
-    if (!PlacesWindows())
+    // Once Qt knows the window's place again, BringBack runs anyway.
+    if (!PlacesWindows() || !PlaceKnown())
         return;
     const auto place = ScreenPlacement(CurrentScreens(), shape).PlaceFor(ToRect(window.frameGeometry()));
     if (place)
         window.move(place->x, place->y);
+}
+
+bool WindowOnScreen::PlaceKnown() const
+{
+    return truePlace == nullptr || truePlace->PlaceKnown();
+}
+
+// What came while the place was not known is answered now, at the true place and its scale.
+void WindowOnScreen::PlaceLearned()
+{
+    if (window.devicePixelRatioF() != scale) {
+        scale = window.devicePixelRatioF();
+        FollowScale();
+        return;
+    }
+    BringBackSoon();
 }
 
 // A Wayland client neither knows nor sets where its window is: the compositor keeps it in reach.
@@ -95,10 +112,14 @@ bool WindowOnScreen::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Show && scale == 0) {
         scale = window.devicePixelRatioF();
         // The rule and the scale are judged at the place Qt holds: on X11 it is kept true.
-        if (X11FramePosition::Applies())
+        if (X11FramePosition::Applies()) {
             truePlace = std::make_unique<X11FramePosition>(*window.windowHandle());
+            connect(truePlace.get(), &X11FramePosition::PlaceLearned, this, &WindowOnScreen::PlaceLearned);
+        }
     }
-    else if (event->type() == QEvent::ScreenChangeInternal && scale != 0 && window.devicePixelRatioF() != scale) {
+    // A size for the new scale is asked for at the place Qt holds: not while that may be the corner.
+    else if (event->type() == QEvent::ScreenChangeInternal && scale != 0 && PlaceKnown() &&
+             window.devicePixelRatioF() != scale) {
         scale = window.devicePixelRatioF();
         FollowScale();
     }

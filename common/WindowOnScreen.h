@@ -25,7 +25,8 @@ public:
     ~WindowOnScreen() override;
 
     // Moves the window the shortest way fully onto the nearest screen when less than half of it
-    // is on the screens' available areas; leaves it where it is otherwise.
+    // is on the screens' available areas; leaves it where it is otherwise. While a window manager
+    // frames the window on X11 its place is not known; the rule runs once it is.
     void BringBack();
 
 signals:
@@ -39,6 +40,8 @@ private:
     void Watch(QScreen* screen);
     void BringBackSoon();
     void FollowScale();
+    bool PlaceKnown() const;
+    void PlaceLearned();
     static bool PlacesWindows();
 
     QWidget& window;

@@ -114,10 +114,17 @@ bool X11FramePosition::nativeEventFilter(const QByteArray& eventType, void* mess
 void X11FramePosition::Reparented(std::uint32_t parent)
 {
     WatchFrame(false);
+    const bool known = PlaceKnown();
     frame = parent != root ? parent : 0;
+    checked = false;
     xcb_connection_t* connection = Connection();
-    if (frame == 0 || connection == nullptr)
+    if (frame == 0 || connection == nullptr) {
+        // Taken out of its frame, the window lies where the server says.
+        frame = 0;
+        if (!known)
+            emit PlaceLearned();
         return;
+    }
     WatchFrame(true);
     // Shown before the watch began: in place already.
     const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
@@ -161,6 +168,20 @@ void X11FramePosition::CheckSoon()
 }
 
 void X11FramePosition::Check()
+{
+    Correct();
+    Learned();
+}
+
+void X11FramePosition::Learned()
+{
+    if (checked)
+        return;
+    checked = true;
+    emit PlaceLearned();
+}
+
+void X11FramePosition::Correct()
 {
     xcb_connection_t* connection = Connection();
     const QScreen* held = window.screen();

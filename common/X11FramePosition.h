@@ -22,7 +22,13 @@ class QWindow;
 // already queued have been handled, the window's place is asked for and, if Qt holds another,
 // given to Qt. Nothing is asked at any other time: while the user drags the window the window
 // manager owns its place, and a request then would end the drag.
+//
+// Until then Qt's place may be the corner: whatever asks the window system for a geometry made
+// from it (a new size for another scale, a move into reach) would really move the window there.
+// PlaceKnown() says when Qt's place can be acted on again.
 class X11FramePosition : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+
 public:
     // Watches `window` from now on; it must have its native window already.
     explicit X11FramePosition(QWindow& window);
@@ -33,12 +39,22 @@ public:
     // Whether Qt runs on X11 here: elsewhere there is nothing to watch.
     static bool Applies();
 
+    // Whether Qt's place for the window is the true one: the window has no frame, or its frame
+    // has been shown and the place asked for since.
+    bool PlaceKnown() const { return frame == 0 || checked; }
+
+signals:
+    // Qt's place for the window is true again after a new frame.
+    void PlaceLearned();
+
 private:
     void Reparented(std::uint32_t parent);
     void FrameShown();
     void WatchFrame(bool watch);
     void CheckSoon();
     void Check();
+    void Correct();
+    void Learned();
 
     QWindow& window;
     std::uint32_t client = 0; // the native window
@@ -46,4 +62,5 @@ private:
     std::uint32_t frame = 0; // the window manager's frame around it; 0 while it has none
     bool watchingFrame = false;
     bool checkPending = false;
+    bool checked = false; // the place was asked for since the window came into its frame
 };

@@ -14,6 +14,13 @@ fi
 
 # start_xorg: a private Xorg on a free display number with openbox. Exports DISPLAY.
 start_xorg() {
+  start_xorg_server
+  start_window_manager
+  wait_for 20 wm_manages_no_window
+}
+
+# start_xorg_server: the same without a window manager.
+start_xorg_server() {
   local number=$((100 + ($$ * 7 + RANDOM) % 800)) tries=0
   while :; do
     if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
@@ -38,8 +45,6 @@ start_xorg() {
   xrandr --addmode DUMMY1 1024x768
   xrandr --addmode DUMMY0 1024x768
   outputs_side_by_side DUMMY0
-  start_window_manager
-  wait_for 20 wm_manages_no_window
 }
 
 # outputs_side_by_side PRIMARY: both outputs on, DUMMY1 right of DUMMY0, PRIMARY the primary.
