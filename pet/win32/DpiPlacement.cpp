@@ -65,6 +65,15 @@ void Place(HWND window, POINT place, SIZE size)
     SetWindowPlacement(window, &placement);
 }
 
+SIZE WithFrameNow(HWND window, SIZE client)
+{
+    RECT outer{};
+    RECT inner{};
+    if (!GetWindowRect(window, &outer) || !GetClientRect(window, &inner))
+        return client;
+    return SIZE{outer.right - outer.left - inner.right + client.cx, outer.bottom - outer.top - inner.bottom + client.cy};
+}
+
 void FitClient(HWND window, SIZE client)
 {
     RECT outer{};

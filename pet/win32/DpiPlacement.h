@@ -38,4 +38,7 @@ void Place(HWND window, POINT place, SIZE size);
 // draws: wine keeps the frame of its one DPI where Windows draws the new DPI's.
 void FitClient(HWND window, SIZE client);
 
+// The window's size with client area `client` inside the frame it has now.
+SIZE WithFrameNow(HWND window, SIZE client);
+
 } // namespace DpiPlacement

@@ -172,10 +172,15 @@ HFONT frmAbout::FontOf(Font font) const
 void frmAbout::DpiChanged(int dotsPerInch, const RECT& suggested)
 {
     const DpiPlacement::Target target = DpiPlacement::For(hwnd, kClientAt1x, dotsPerInch, suggested);
-    DpiPlacement::Place(hwnd, target.place, target.size);
+    const SIZE client{kClientWidth * target.scale, kClientHeight * target.scale};
+    // Sized inside the frame it has now, the box is resized once where the frame stays as it is
+    // (wine: two resizes in a row there have left the X window at the first one's size); where
+    // Windows draws the frame anew for the new DPI, FitClient mends the client area after.
+    const SIZE size = IsIconic(hwnd) ? target.size : DpiPlacement::WithFrameNow(hwnd, client);
+    DpiPlacement::Place(hwnd, target.place, size);
     if (target.scale != scale)
         Rescale(target.scale);
-    DpiPlacement::FitClient(hwnd, SIZE{kClientWidth * scale, kClientHeight * scale});
+    DpiPlacement::FitClient(hwnd, client);
 }
 
 void frmAbout::Rescale(int newScale)

@@ -84,6 +84,9 @@ e2e_on_failure() {
   cp "$win_temp/now.png" "$win_shots/win_about_dpi_failed.png" 2>/dev/null || true
   cp "$win_temp/diff.png" "$win_shots/win_about_dpi_failed_diff.png" 2>/dev/null || true
   echo "kept: $win_shots/win_about_dpi_failed.png and _diff.png"
+  box_geometry
+  echo "the box's inside on the screen: ${BOX_W}x$BOX_H+$BOX_X+$BOX_Y; as Windows programs read its rectangle: $(wine "$probe" about rect 2>/dev/null | tr -d '\r')"
+  xprop -id "$about" WM_NORMAL_HINTS
 }
 
 # tell_dpi DOTS LEFT TOP: the box told of DOTS at a rectangle of the size it answers for them.

@@ -160,10 +160,24 @@ choose_menu_item() {
   wait_for 5 menu_closed
 }
 
-# close_menu: a click on the desktop beside it.
+# close_menu: a click on the desktop beside it. The menu shows before wine has taken the pointer
+# for it, and a click that comes in between reaches the desktop alone: as a hand would, the click
+# is given again while the menu stays.
 close_menu() {
-  xdotool mousemove 5 5 click 1
-  wait_for 5 menu_closed
+  local deadline=$((SECONDS + 10))
+  until xdotool mousemove 5 5 click 1 && wait_briefly_for menu_closed; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the menu stayed open after clicks beside it"
+  done
+}
+
+# wait_briefly_for COMMAND...: COMMAND succeeds within a second.
+wait_briefly_for() {
+  local tries
+  for tries in $(seq 20); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
 }
 
 # tray_icon: prints the id of the pet's icon inside trayer's panel (wine's explorer holds it).
