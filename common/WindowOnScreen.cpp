@@ -90,12 +90,8 @@ bool WindowOnScreen::PlaceKnown() const
 // What came while the place was not known is answered now, at the true place and its scale.
 void WindowOnScreen::PlaceLearned()
 {
-    if (window.devicePixelRatioF() != scale) {
-        scale = window.devicePixelRatioF();
-        FollowScale();
-        return;
-    }
-    BringBackSoon();
+    if (!FollowScale())
+        BringBackSoon();
 }
 
 // A Wayland client neither knows nor sets where its window is: the compositor keeps it in reach.
@@ -118,16 +114,18 @@ bool WindowOnScreen::eventFilter(QObject* watched, QEvent* event)
         }
     }
     // A size for the new scale is asked for at the place Qt holds: not while that may be the corner.
-    else if (event->type() == QEvent::ScreenChangeInternal && scale != 0 && PlaceKnown() &&
-             window.devicePixelRatioF() != scale) {
-        scale = window.devicePixelRatioF();
+    else if (event->type() == QEvent::ScreenChangeInternal && scale != 0 && PlaceKnown()) {
         FollowScale();
     }
     return false;
 }
 
-void WindowOnScreen::FollowScale()
+// Whether the window is shown at another scale than the one it was sized for; it is sized again then.
+bool WindowOnScreen::FollowScale()
 {
+    if (window.devicePixelRatioF() == scale)
+        return false;
+    scale = window.devicePixelRatioF();
     QWindow* handle = window.windowHandle();
     const QSize fixed = window.minimumSize();
     if (handle != nullptr && fixed == window.maximumSize() && !fixed.isEmpty()) {
@@ -142,4 +140,5 @@ void WindowOnScreen::FollowScale()
     }
     emit ScaleChanged();
     BringBackSoon();
+    return true;
 }

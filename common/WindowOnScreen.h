@@ -39,7 +39,7 @@ protected:
 private:
     void Watch(QScreen* screen);
     void BringBackSoon();
-    void FollowScale();
+    bool FollowScale();
     bool PlaceKnown() const;
     void PlaceLearned();
     static bool PlacesWindows();

@@ -76,14 +76,11 @@ SIZE WithFrameNow(HWND window, SIZE client)
 
 void FitClient(HWND window, SIZE client)
 {
-    RECT outer{};
     RECT inner{};
-    if (IsIconic(window) || !GetWindowRect(window, &outer) || !GetClientRect(window, &inner))
+    if (IsIconic(window) || !GetClientRect(window, &inner) || (inner.right == client.cx && inner.bottom == client.cy))
         return;
-    const int width = outer.right - outer.left + client.cx - inner.right;
-    const int height = outer.bottom - outer.top + client.cy - inner.bottom;
-    if (inner.right != client.cx || inner.bottom != client.cy)
-        SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE size = WithFrameNow(window, client);
+    SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace DpiPlacement
