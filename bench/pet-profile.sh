@@ -59,9 +59,9 @@ for pid in $pet $oneko; do
       pattern[2] = "^(__GI___poll|__poll|poll)$"
       pattern[3] = "ppoll|qt_safe_poll|select|nanosleep|pause"
       pattern[4] = "^sim::"
-      pattern[5] = "StageBox::CopyInto|QBackingStore::(beginPaint|endPaint)"
+      pattern[5] = "StageScene::CopyInto|QBackingStore::(beginPaint|endPaint)"
       pattern[6] = "QBackingStore::flush|XWindowPixels::"
-      pattern[7] = "^(frmMain|StageBox|StageItem|StagePicture|PictureBox|RidingClock)::"
+      pattern[7] = "^(frmMain|StageScene|SceneItem|ScenePicture|PictureBox|RidingClock)::"
       pattern[8] = "^(QTimerInfoList|QEventDispatcherUNIX|QCoreApplication|QApplication|QMetaObject|QObject|QTimer|QXcbConnection|QWindowSystemInterface|QtPrivate::)"
     }
     {

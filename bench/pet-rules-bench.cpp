@@ -1,8 +1,8 @@
 // The cost of the pet's rules alone: behaviour and needs ticks against a stage that does nothing,
 // so what is measured is PetSim and nothing of Qt. Run by bench/pet.sh.
-#include "sim/PetSim.h"
-#include "sim/Stage.h"
-#include "gdi/Gdi.h"
+#include "pet/sim/PetSim.h"
+#include "pet/sim/Stage.h"
+#include "pet/gdi/Gdi.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,15 +1,15 @@
-#include "ArtCompiler.h"
+#include "tools/ArtCompiler.h"
 
-#include "ArtError.h"
-#include "ArtRecipeRegistry.h"
-#include "BmpWriter.h"
-#include "ClickSound.h"
-#include "FileIo.h"
-#include "IconWriter.h"
-#include "Palettiser.h"
-#include "PlaceholderArt.h"
-#include "WavWriter.h"
-#include "XpmReader.h"
+#include "tools/ArtError.h"
+#include "tools/ArtRecipeRegistry.h"
+#include "tools/BmpWriter.h"
+#include "tools/ClickSound.h"
+#include "tools/FileIo.h"
+#include "tools/IconWriter.h"
+#include "tools/Palettiser.h"
+#include "tools/PlaceholderArt.h"
+#include "tools/WavWriter.h"
+#include "tools/XpmReader.h"
 
 #include <filesystem>
 #include <iostream>

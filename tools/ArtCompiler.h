@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ArtImage.h"
-#include "Bytes.h"
-#include "ManifestEntry.h"
+#include "tools/ArtImage.h"
+#include "tools/Bytes.h"
+#include "tools/ManifestEntry.h"
 
 #include <optional>
 #include <string>

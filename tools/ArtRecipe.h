@@ -6,8 +6,8 @@
 // art folder named by ART_RECIPE_FOLDER (set by the build for each recipe file).
 // Recipes may use only the standard library.
 
-#include "ArtImage.h"
-#include "ArtRecipeRegistry.h"
+#include "tools/ArtImage.h"
+#include "tools/ArtRecipeRegistry.h"
 
 #include <cstdint>
 #include <vector>

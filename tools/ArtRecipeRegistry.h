@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArtImage.h"
+#include "tools/ArtImage.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
-#include "BmpWriter.h"
+#include "tools/BmpWriter.h"
 
-#include "ArtColour.h"
-#include "ArtError.h"
+#include "tools/ArtColour.h"
+#include "tools/ArtError.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ArtImage.h"
-#include "Bytes.h"
-#include "IndexedImage.h"
+#include "tools/ArtImage.h"
+#include "tools/Bytes.h"
+#include "tools/IndexedImage.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ClickSound.h"
+#include "tools/ClickSound.h"
 
 #include <cmath>
 #include <numbers>

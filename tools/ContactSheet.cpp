@@ -1,9 +1,9 @@
-#include "ContactSheet.h"
+#include "tools/ContactSheet.h"
 
-#include "ArtCompiler.h"
-#include "ArtError.h"
-#include "FileIo.h"
-#include "Manifest.h"
+#include "tools/ArtCompiler.h"
+#include "tools/ArtError.h"
+#include "tools/FileIo.h"
+#include "tools/Manifest.h"
 
 #include <QFile>
 #include <QFont>

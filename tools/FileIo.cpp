@@ -1,6 +1,6 @@
-#include "FileIo.h"
+#include "tools/FileIo.h"
 
-#include "ArtError.h"
+#include "tools/ArtError.h"
 
 #include <filesystem>
 #include <fstream>

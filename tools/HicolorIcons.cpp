@@ -1,6 +1,6 @@
-#include "HicolorIcons.h"
+#include "tools/HicolorIcons.h"
 
-#include "ArtError.h"
+#include "tools/ArtError.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
-#include "IconResource.h"
+#include "tools/IconResource.h"
 
-#include "ArtError.h"
+#include "tools/ArtError.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bytes.h"
+#include "tools/Bytes.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "IconWriter.h"
+#include "tools/IconWriter.h"
 
-#include "ArtError.h"
-#include "BmpWriter.h"
+#include "tools/ArtError.h"
+#include "tools/BmpWriter.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Bytes.h"
-#include "HotSpot.h"
-#include "IndexedImage.h"
+#include "tools/Bytes.h"
+#include "tools/HotSpot.h"
+#include "tools/IndexedImage.h"
 
 enum class IconKind { Icon = 1, Cursor = 2 };
 

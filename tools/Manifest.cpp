@@ -1,7 +1,7 @@
-#include "Manifest.h"
+#include "tools/Manifest.h"
 
-#include "ArtError.h"
-#include "FileIo.h"
+#include "tools/ArtError.h"
+#include "tools/FileIo.h"
 
 #include <map>
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ManifestEntry.h"
+#include "tools/ManifestEntry.h"
 
 #include <string>
 #include <vector>

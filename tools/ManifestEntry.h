@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HotSpot.h"
-#include "PaletteSpec.h"
+#include "tools/HotSpot.h"
+#include "tools/PaletteSpec.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "Palettiser.h"
+#include "tools/Palettiser.h"
 
-#include "ArtColour.h"
-#include "ArtError.h"
+#include "tools/ArtColour.h"
+#include "tools/ArtError.h"
 
 #include <algorithm>
 

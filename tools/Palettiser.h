@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ArtImage.h"
-#include "IndexedImage.h"
-#include "PaletteSpec.h"
+#include "tools/ArtImage.h"
+#include "tools/IndexedImage.h"
+#include "tools/PaletteSpec.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "PlaceholderArt.h"
+#include "tools/PlaceholderArt.h"
 
-#include "ArtColour.h"
+#include "tools/ArtColour.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ArtImage.h"
-#include "ManifestEntry.h"
+#include "tools/ArtImage.h"
+#include "tools/ManifestEntry.h"
 
 // Stands in for a picture whose source is not written yet: the right size and format, a frame
 // and a cross, so it is plainly not the real art.

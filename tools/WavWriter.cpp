@@ -1,4 +1,4 @@
-#include "WavWriter.h"
+#include "tools/WavWriter.h"
 
 namespace {
 

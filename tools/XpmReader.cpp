@@ -1,7 +1,7 @@
-#include "XpmReader.h"
+#include "tools/XpmReader.h"
 
-#include "ArtColour.h"
-#include "ArtError.h"
+#include "tools/ArtColour.h"
+#include "tools/ArtError.h"
 
 #include <map>
 #include <sstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArtImage.h"
+#include "tools/ArtImage.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "ArtCompiler.h"
-#include "ArtError.h"
-#include "ContactSheet.h"
-#include "FileIo.h"
-#include "HicolorIcons.h"
-#include "IconResource.h"
-#include "Manifest.h"
-#include "XpmReader.h"
+#include "tools/ArtCompiler.h"
+#include "tools/ArtError.h"
+#include "tools/ContactSheet.h"
+#include "tools/FileIo.h"
+#include "tools/HicolorIcons.h"
+#include "tools/IconResource.h"
+#include "tools/Manifest.h"
+#include "tools/XpmReader.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenPlacement.h"
+#include "common/ScreenPlacement.h"
 
 #include <windows.h>
 

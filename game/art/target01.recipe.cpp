@@ -1,5 +1,5 @@
-#include "ArtRecipe.h"
-#include "PixelPainter.h"
+#include "tools/ArtRecipe.h"
+#include "game/art/painter/PixelPainter.h"
 
 // Five points: a small copper coin.
 ART_RECIPE(target01)

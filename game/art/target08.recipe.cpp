@@ -1,5 +1,5 @@
-#include "ArtRecipe.h"
-#include "PixelPainter.h"
+#include "tools/ArtRecipe.h"
+#include "game/art/painter/PixelPainter.h"
 
 // Ten points: an archery face, white, black, blue, red and gold.
 ART_RECIPE(target08)

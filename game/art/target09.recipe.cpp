@@ -1,5 +1,5 @@
-#include "ArtRecipe.h"
-#include "PixelPainter.h"
+#include "tools/ArtRecipe.h"
+#include "game/art/painter/PixelPainter.h"
 
 // One point: a plain grey pebble, the dullest thing on the board.
 ART_RECIPE(target09)

@@ -1,5 +1,5 @@
-#include "ArtRecipe.h"
-#include "PixelPainter.h"
+#include "tools/ArtRecipe.h"
+#include "game/art/painter/PixelPainter.h"
 
 // Twenty-five points: a polished silver star.
 ART_RECIPE(target14)

@@ -1,5 +1,5 @@
-#include "ArtRecipe.h"
-#include "PixelPainter.h"
+#include "tools/ArtRecipe.h"
+#include "game/art/painter/PixelPainter.h"
 
 // Fifty points: a big gold coin.
 ART_RECIPE(target16)

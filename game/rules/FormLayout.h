@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PixelRect.h"
-#include "ScoreTokens.h"
+#include "game/rules/PixelRect.h"
+#include "game/rules/ScoreTokens.h"
 
 #include <array>
 

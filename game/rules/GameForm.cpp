@@ -1,6 +1,6 @@
-#include "GameForm.h"
+#include "game/rules/GameForm.h"
 
-#include "LabelNumber.h"
+#include "game/rules/LabelNumber.h"
 
 namespace {
 const std::string roundFlag = "yes";

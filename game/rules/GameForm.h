@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Board.h"
-#include "Label.h"
-#include "Module1.h"
-#include "NestingGauge.h"
-#include "ScoreTokens.h"
+#include "game/rules/Board.h"
+#include "game/rules/Label.h"
+#include "game/rules/Module1.h"
+#include "game/rules/NestingGauge.h"
+#include "game/rules/ScoreTokens.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "Label.h"
+#include "game/rules/Label.h"
 
 Label::Label(std::string initialText, NestingGauge& gauge)
     : text(std::move(initialText)), gauge(gauge)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NestingGauge.h"
+#include "game/rules/NestingGauge.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "LabelNumber.h"
+#include "game/rules/LabelNumber.h"
 
 #include <charconv>
 #include <cmath>

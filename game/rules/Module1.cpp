@@ -1,4 +1,4 @@
-#include "Module1.h"
+#include "game/rules/Module1.h"
 
 #include <algorithm>
 #include <cmath>

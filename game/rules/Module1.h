@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Clock.h"
-#include "RandomSource.h"
+#include "game/rules/Clock.h"
+#include "game/rules/RandomSource.h"
 
 #include <functional>
 #include <optional>

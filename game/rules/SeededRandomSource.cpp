@@ -1,4 +1,4 @@
-#include "SeededRandomSource.h"
+#include "game/rules/SeededRandomSource.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "TargetNames.h"
+#include "game/rules/TargetNames.h"
 
-#include "ScoreTokens.h"
+#include "game/rules/ScoreTokens.h"
 
 #include <array>
 #include <string_view>

@@ -5,7 +5,7 @@
 // Every tone comes from a short colour ramp sampled at a fixed number of steps, so the picture
 // stays well inside the 255 colours its palette can hold.
 
-#include "ArtRecipe.h"
+#include "tools/ArtRecipe.h"
 
 #include <algorithm>
 #include <array>

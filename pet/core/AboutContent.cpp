@@ -1,4 +1,4 @@
-#include "core/AboutContent.h"
+#include "pet/core/AboutContent.h"
 
 namespace AboutContent {
 

@@ -1,4 +1,4 @@
-#include "core/AlwaysOnTopText.h"
+#include "pet/core/AlwaysOnTopText.h"
 
 #include <algorithm>
 #include <cctype>

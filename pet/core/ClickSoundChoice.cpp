@@ -1,4 +1,4 @@
-#include "core/ClickSoundChoice.h"
+#include "pet/core/ClickSoundChoice.h"
 
 ClickSoundChoice::Played ClickSoundChoice::Play(const std::vector<std::filesystem::path>& candidates,
                                                 const Player& player)

@@ -1,4 +1,4 @@
-#include "core/ClickSoundLookup.h"
+#include "pet/core/ClickSoundLookup.h"
 
 #include <algorithm>
 #include <system_error>

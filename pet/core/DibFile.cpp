@@ -1,4 +1,4 @@
-#include "core/DibFile.h"
+#include "pet/core/DibFile.h"
 
 #include <algorithm>
 #include <array>

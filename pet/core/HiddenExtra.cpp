@@ -1,4 +1,4 @@
-#include "core/HiddenExtra.h"
+#include "pet/core/HiddenExtra.h"
 
 HiddenExtra::State HiddenExtra::Click()
 {

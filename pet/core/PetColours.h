@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gdi/GdiTypes.h"
+#include "pet/gdi/GdiTypes.h"
 
 // The two fixed colours that give the stage its two-tone look.
 namespace PetColours {

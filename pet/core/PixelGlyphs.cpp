@@ -1,4 +1,4 @@
-#include "core/PixelGlyphs.h"
+#include "pet/core/PixelGlyphs.h"
 
 namespace PixelGlyphs {
 namespace {

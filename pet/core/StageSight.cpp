@@ -1,4 +1,4 @@
-#include "core/StageSight.h"
+#include "pet/core/StageSight.h"
 
 namespace {
 

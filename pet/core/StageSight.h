@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/PetMode.h"
+#include "pet/sim/PetMode.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "core/TrayGuard.h"
+#include "pet/core/TrayGuard.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LayoutGeometry.h"
+#include "pet/core/LayoutGeometry.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "gdi/Gdi.h"
+#include "pet/gdi/Gdi.h"
 
-#include "gdi/RasterOps.h"
-#include "gdi/RoundRectOutline.h"
+#include "pet/gdi/RasterOps.h"
+#include "pet/gdi/RoundRectOutline.h"
 
 #include <algorithm>
 #include <cstring>

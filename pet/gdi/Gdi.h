@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gdi/CallRecord.h"
-#include "gdi/GdiTypes.h"
-#include "gdi/Surface.h"
+#include "pet/gdi/CallRecord.h"
+#include "pet/gdi/GdiTypes.h"
+#include "pet/gdi/Surface.h"
 
 #include <memory>
 #include <unordered_map>

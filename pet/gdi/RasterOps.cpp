@@ -1,4 +1,4 @@
-#include "gdi/RasterOps.h"
+#include "pet/gdi/RasterOps.h"
 
 namespace gdi {
 

@@ -1,4 +1,4 @@
-#include "gdi/RoundRectOutline.h"
+#include "pet/gdi/RoundRectOutline.h"
 
 #include <algorithm>
 #include <array>

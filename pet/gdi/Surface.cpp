@@ -1,4 +1,4 @@
-#include "gdi/Surface.h"
+#include "pet/gdi/Surface.h"
 
 #include <algorithm>
 

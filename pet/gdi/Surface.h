@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gdi/GdiTypes.h"
+#include "pet/gdi/GdiTypes.h"
 
 #include <cstdint>
 #include <vector>

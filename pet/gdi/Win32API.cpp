@@ -1,4 +1,4 @@
-#include "gdi/Win32API.h"
+#include "pet/gdi/Win32API.h"
 
 #include <array>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gdi/Gdi.h"
-#include "gdi/GdiTypes.h"
+#include "pet/gdi/Gdi.h"
+#include "pet/gdi/GdiTypes.h"
 
 #include <cstdint>
 

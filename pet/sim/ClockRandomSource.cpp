@@ -1,4 +1,4 @@
-#include "sim/ClockRandomSource.h"
+#include "pet/sim/ClockRandomSource.h"
 
 #include <chrono>
 

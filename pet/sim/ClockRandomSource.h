@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/RandomSource.h"
+#include "pet/sim/RandomSource.h"
 
 #include <random>
 

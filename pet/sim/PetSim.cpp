@@ -1,6 +1,6 @@
-#include "sim/PetSim.h"
+#include "pet/sim/PetSim.h"
 
-#include "sim/Phrases.h"
+#include "pet/sim/Phrases.h"
 
 #include <cmath>
 

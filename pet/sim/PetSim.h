@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sim/PetState.h"
-#include "sim/RandomSource.h"
-#include "sim/Stage.h"
+#include "pet/sim/PetState.h"
+#include "pet/sim/RandomSource.h"
+#include "pet/sim/Stage.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
-#include "sim/PetSim.h"
+#include "pet/sim/PetSim.h"
 
-#include "gdi/Win32API.h"
-#include "sim/RuleConstants.h"
-#include "sim/Saturating.h"
+#include "pet/gdi/Win32API.h"
+#include "pet/sim/RuleConstants.h"
+#include "pet/sim/Saturating.h"
 
 namespace sim {
 

@@ -1,7 +1,7 @@
-#include "sim/PetSim.h"
+#include "pet/sim/PetSim.h"
 
-#include "sim/RuleConstants.h"
-#include "sim/Saturating.h"
+#include "pet/sim/RuleConstants.h"
+#include "pet/sim/Saturating.h"
 
 namespace sim {
 

@@ -1,9 +1,9 @@
-#include "sim/PetSim.h"
+#include "pet/sim/PetSim.h"
 
-#include "gdi/Gdi.h"
-#include "sim/Phrases.h"
-#include "sim/RuleConstants.h"
-#include "sim/Saturating.h"
+#include "pet/gdi/Gdi.h"
+#include "pet/sim/Phrases.h"
+#include "pet/sim/RuleConstants.h"
+#include "pet/sim/Saturating.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sim/Boolean16.h"
-#include "sim/PetMode.h"
-#include "sim/SpriteSet.h"
+#include "pet/sim/Boolean16.h"
+#include "pet/sim/PetMode.h"
+#include "pet/sim/SpriteSet.h"
 
 #include <array>
 #include <cstdint>

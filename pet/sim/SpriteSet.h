@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/PictureHolder.h"
+#include "pet/sim/PictureHolder.h"
 
 #include <array>
 

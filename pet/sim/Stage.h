@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gdi/GdiTypes.h"
-#include "sim/PictureHolder.h"
+#include "pet/gdi/GdiTypes.h"
+#include "pet/sim/PictureHolder.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "QuitOnSignal.h"
+#include "common/qt/QuitOnSignal.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // A window kept within reach while a window manager of the test's own frames it
 // (FramingWindowManager.h), on two outputs of different scale factors: DUMMY0 at 1x on the left,
 // DUMMY1 at 2x on its right (run by with_two_outputs.sh).
-#include "FramingWindowManager.h"
-#include "WindowOnScreen.h"
-#include "X11FramePosition.h"
+#include "tests/common/FramingWindowManager.h"
+#include "common/qt/WindowOnScreen.h"
+#include "common/qt/X11FramePosition.h"
 
 #include <QScreen>
 #include <QTest>

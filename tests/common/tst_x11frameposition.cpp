@@ -1,7 +1,7 @@
 // Qt's idea of a window's place while a window manager frames it, on a private X server with a
 // window manager of the test's own (FramingWindowManager.h).
-#include "FramingWindowManager.h"
-#include "X11FramePosition.h"
+#include "tests/common/FramingWindowManager.h"
+#include "common/qt/X11FramePosition.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "CoreCheck.h"
-#include "FormLayout.h"
+#include "tests/pet/core/CoreCheck.h"
+#include "game/rules/FormLayout.h"
 
 #include <ostream>
 #include <string>

@@ -1,6 +1,6 @@
-#include "FakeClock.h"
-#include "ScriptedRandomSource.h"
-#include "frmMain.h"
+#include "tests/game/fakes/FakeClock.h"
+#include "tests/game/fakes/ScriptedRandomSource.h"
+#include "game/window/qt/frmMain.h"
 
 #include <QApplication>
 #include <QFontInfo>

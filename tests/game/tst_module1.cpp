@@ -1,9 +1,9 @@
-#include "FakeClock.h"
-#include "Label.h"
-#include "LabelNumber.h"
-#include "Module1.h"
-#include "ScriptedRandomSource.h"
-#include "SeededRandomSource.h"
+#include "tests/game/fakes/FakeClock.h"
+#include "game/rules/Label.h"
+#include "game/rules/LabelNumber.h"
+#include "game/rules/Module1.h"
+#include "tests/game/fakes/ScriptedRandomSource.h"
+#include "game/rules/SeededRandomSource.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "GameRig.h"
+#include "tests/game/fakes/GameRig.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "CoreCheck.h"
-#include "TargetNames.h"
+#include "tests/pet/core/CoreCheck.h"
+#include "game/rules/TargetNames.h"
 
 // The names both skins give the targets: what each pictures and what a hit on it scores, the
 // points read from the same tally the score adds up by.

@@ -1,7 +1,7 @@
-#include "FakeClock.h"
-#include "ScriptedRandomSource.h"
-#include "TextContrast.h"
-#include "frmMain.h"
+#include "tests/game/fakes/FakeClock.h"
+#include "tests/game/fakes/ScriptedRandomSource.h"
+#include "tests/common/TextContrast.h"
+#include "game/window/qt/frmMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "XpmReader.h"
-#include "FileIo.h"
+#include "tools/XpmReader.h"
+#include "tools/FileIo.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArtError.h"
+#include "tools/ArtError.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "ArtCompiler.h"
-#include "ArtError.h"
-#include "ArtRecipe.h"
-#include "FileIo.h"
-#include "Manifest.h"
+#include "tools/ArtCompiler.h"
+#include "tools/ArtError.h"
+#include "tools/ArtRecipe.h"
+#include "tools/FileIo.h"
+#include "tools/Manifest.h"
 
 #include <QImage>
 #include <QTemporaryDir>

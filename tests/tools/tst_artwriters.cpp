@@ -1,12 +1,12 @@
-#include "ArtFileHeaders.h"
+#include "tests/tools/ArtFileHeaders.h"
 
-#include "ArtColour.h"
-#include "ArtError.h"
-#include "BmpWriter.h"
-#include "ClickSound.h"
-#include "IconWriter.h"
-#include "Palettiser.h"
-#include "WavWriter.h"
+#include "tools/ArtColour.h"
+#include "tools/ArtError.h"
+#include "tools/BmpWriter.h"
+#include "tools/ClickSound.h"
+#include "tools/IconWriter.h"
+#include "tools/Palettiser.h"
+#include "tools/WavWriter.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "ArtFileHeaders.h"
+#include "tests/tools/ArtFileHeaders.h"
 
-#include "Manifest.h"
+#include "tools/Manifest.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "ArtErrorMessage.h"
+#include "tests/tools/ArtErrorMessage.h"
 
-#include "ArtError.h"
-#include "HicolorIcons.h"
-#include "IconResource.h"
-#include "IconWriter.h"
-#include "Palettiser.h"
+#include "tools/ArtError.h"
+#include "tools/HicolorIcons.h"
+#include "tools/IconResource.h"
+#include "tools/IconWriter.h"
+#include "tools/Palettiser.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "ArtErrorMessage.h"
-#include "Manifest.h"
+#include "tests/tools/ArtErrorMessage.h"
+#include "tools/Manifest.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "ArtErrorMessage.h"
-#include "Palettiser.h"
+#include "tests/tools/ArtErrorMessage.h"
+#include "tools/Palettiser.h"
 
 #include <QtTest>
 

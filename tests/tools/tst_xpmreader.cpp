@@ -1,5 +1,5 @@
-#include "ArtErrorMessage.h"
-#include "XpmReader.h"
+#include "tests/tools/ArtErrorMessage.h"
+#include "tools/XpmReader.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ResourceFile.h"
+#include "tests/windows/ResourceFile.h"
 
 #include <QMap>
 #include <QString>

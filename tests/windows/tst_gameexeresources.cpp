@@ -1,5 +1,5 @@
-#include "ResourceFile.h"
-#include "VersionInfo.h"
+#include "tests/windows/ResourceFile.h"
+#include "tests/windows/VersionInfo.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,6 +1,6 @@
-#include "ProgramResources.h"
-#include "ResourceFile.h"
-#include "VersionInfo.h"
+#include "tests/windows/ProgramResources.h"
+#include "tests/windows/ResourceFile.h"
+#include "tests/windows/VersionInfo.h"
 
 #include <QFile>
 #include <QMap>

@@ -1,7 +1,7 @@
-#include "CoinPainter.h"
+#include "game/art/painter/CoinPainter.h"
 
-#include "PaintRegions.h"
-#include "PaintShades.h"
+#include "game/art/painter/PaintRegions.h"
+#include "game/art/painter/PaintShades.h"
 
 #include <algorithm>
 #include <cmath>

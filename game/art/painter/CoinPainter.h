@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PaintCanvas.h"
-#include "PaintColour.h"
+#include "game/art/painter/PaintCanvas.h"
+#include "game/art/painter/PaintColour.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "IconColours.h"
+#include "game/art/painter/IconColours.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "PaintCanvas.h"
+#include "game/art/painter/PaintCanvas.h"
 
-#include "IconColours.h"
+#include "game/art/painter/IconColours.h"
 
 #include <cmath>
 #include <utility>

@@ -4,7 +4,7 @@
 // coverage merely decides which pixels turn solid: edge pixels keep the shape's own colour and
 // never pick up a halo of a background the icon will not be drawn on.
 
-#include "PaintColour.h"
+#include "game/art/painter/PaintColour.h"
 
 #include <algorithm>
 #include <cstddef>

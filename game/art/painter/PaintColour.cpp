@@ -1,4 +1,4 @@
-#include "PaintColour.h"
+#include "game/art/painter/PaintColour.h"
 
 PaintColour::Rgb PaintColour::Hex(std::uint32_t rgb)
 {

@@ -1,4 +1,4 @@
-#include "PaintShades.h"
+#include "game/art/painter/PaintShades.h"
 
 PaintShades::Rgb PaintShades::Lit(Rgb base, float nx, float ny, float nz, float shine, float gloss)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PaintColour.h"
+#include "game/art/painter/PaintColour.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "PixelPainter.h"
+#include "game/art/painter/PixelPainter.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -2,11 +2,11 @@
 // The one name the game's recipes draw with: a canvas with the colours, shades and regions to
 // fill it with, and the figures several targets share.
 
-#include "CoinPainter.h"
-#include "PaintCanvas.h"
-#include "PaintColour.h"
-#include "PaintRegions.h"
-#include "PaintShades.h"
+#include "game/art/painter/CoinPainter.h"
+#include "game/art/painter/PaintCanvas.h"
+#include "game/art/painter/PaintColour.h"
+#include "game/art/painter/PaintRegions.h"
+#include "game/art/painter/PaintShades.h"
 
 #include <cmath>
 #include <string_view>

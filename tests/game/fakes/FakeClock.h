@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clock.h"
+#include "game/rules/Clock.h"
 
 #include <cmath>
 #include <functional>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "FakeClock.h"
-#include "GameForm.h"
-#include "Module1.h"
-#include "RecordingBoard.h"
-#include "ScriptedRandomSource.h"
-#include "StringToString.h"
+#include "tests/game/fakes/FakeClock.h"
+#include "game/rules/GameForm.h"
+#include "game/rules/Module1.h"
+#include "tests/game/fakes/RecordingBoard.h"
+#include "tests/game/fakes/ScriptedRandomSource.h"
+#include "tests/game/fakes/StringToString.h"
 
 // The rules wired to fakes and loaded, as the window has them before it first shows. Times are
 // dyadic fractions so that the fake clock's sums are exact.

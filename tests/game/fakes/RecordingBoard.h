@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Board.h"
-#include "ScoreTokens.h"
+#include "game/rules/Board.h"
+#include "game/rules/ScoreTokens.h"
 
 #include <array>
 #include <map>

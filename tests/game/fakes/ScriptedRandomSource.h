@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RandomSource.h"
+#include "game/rules/RandomSource.h"
 
 #include <deque>
 #include <initializer_list>

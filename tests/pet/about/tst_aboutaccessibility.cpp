@@ -1,5 +1,5 @@
-#include "core/AboutContent.h"
-#include "frmAbout.h"
+#include "pet/core/AboutContent.h"
+#include "pet/about/qt/frmAbout.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "ReadableColour.h"
-#include "TextContrast.h"
-#include "frmAbout.h"
+#include "pet/about/qt/ReadableColour.h"
+#include "tests/common/TextContrast.h"
+#include "pet/about/qt/frmAbout.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ReadableColour.h"
+#include "pet/about/qt/ReadableColour.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "CoreCheck.h"
-#include "core/AboutContent.h"
-#include "core/HiddenExtra.h"
+#include "tests/pet/core/CoreCheck.h"
+#include "pet/core/AboutContent.h"
+#include "pet/core/HiddenExtra.h"
 
 #include <string>
 #include <string_view>

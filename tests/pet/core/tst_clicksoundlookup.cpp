@@ -1,6 +1,6 @@
-#include "CoreCheck.h"
-#include "core/ClickSoundChoice.h"
-#include "core/ClickSoundLookup.h"
+#include "tests/pet/core/CoreCheck.h"
+#include "pet/core/ClickSoundChoice.h"
+#include "pet/core/ClickSoundLookup.h"
 
 #include <random>
 #include <algorithm>

@@ -1,5 +1,5 @@
-#include "CoreCheck.h"
-#include "core/DibFile.h"
+#include "tests/pet/core/CoreCheck.h"
+#include "pet/core/DibFile.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "CoreCheck.h"
-#include "core/DpiScale.h"
+#include "tests/pet/core/CoreCheck.h"
+#include "pet/core/DpiScale.h"
 
 int main()
 {

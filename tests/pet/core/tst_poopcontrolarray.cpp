@@ -1,5 +1,5 @@
-#include "CoreCheck.h"
-#include "core/PoopControlArray.h"
+#include "tests/pet/core/CoreCheck.h"
+#include "pet/core/PoopControlArray.h"
 
 #include <deque>
 #include <sstream>

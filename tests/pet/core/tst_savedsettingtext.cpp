@@ -1,5 +1,5 @@
-#include "CoreCheck.h"
-#include "core/AlwaysOnTopText.h"
+#include "tests/pet/core/CoreCheck.h"
+#include "pet/core/AlwaysOnTopText.h"
 
 #include <string_view>
 

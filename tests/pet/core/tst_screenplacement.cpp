@@ -1,5 +1,5 @@
-#include "CoreCheck.h"
-#include "ScreenPlacement.h"
+#include "tests/pet/core/CoreCheck.h"
+#include "common/ScreenPlacement.h"
 
 #include <optional>
 #include <ostream>

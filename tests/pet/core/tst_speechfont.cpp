@@ -1,5 +1,5 @@
-#include "CoreCheck.h"
-#include "core/PixelGlyphs.h"
+#include "tests/pet/core/CoreCheck.h"
+#include "pet/core/PixelGlyphs.h"
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
-#include "CoreCheck.h"
-#include "core/StageSight.h"
+#include "tests/pet/core/CoreCheck.h"
+#include "pet/core/StageSight.h"
 
 using sim::PetMode;
 

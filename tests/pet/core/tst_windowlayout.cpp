@@ -1,5 +1,5 @@
-#include "CoreCheck.h"
-#include "core/WindowLayout.h"
+#include "tests/pet/core/CoreCheck.h"
+#include "pet/core/WindowLayout.h"
 
 int main()
 {

@@ -1,4 +1,4 @@
-#include "desktop/BusAddress.h"
+#include "pet/desktop/qt/BusAddress.h"
 
 #include <QtTest>
 

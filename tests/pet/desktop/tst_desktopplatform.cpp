@@ -1,4 +1,4 @@
-#include "desktop/DesktopPlatform.h"
+#include "pet/desktop/qt/DesktopPlatform.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "FakeRandom.h"
-#include "FakeSound.h"
-#include "TestConfigHome.h"
-#include "frmMain.h"
+#include "tests/pet/support/FakeRandom.h"
+#include "tests/pet/support/FakeSound.h"
+#include "tests/pet/support/TestConfigHome.h"
+#include "pet/window/qt/frmMain.h"
 
 #include <QAction>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "SurfaceText.h"
+#include "tests/pet/gdi/SurfaceText.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gdi/Surface.h"
+#include "pet/gdi/Surface.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "SurfaceText.h"
+#include "tests/pet/gdi/SurfaceText.h"
 
-#include "gdi/Gdi.h"
+#include "pet/gdi/Gdi.h"
 
 #include <QTest>
 

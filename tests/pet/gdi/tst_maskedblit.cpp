@@ -1,7 +1,7 @@
-#include "SurfaceText.h"
+#include "tests/pet/gdi/SurfaceText.h"
 
-#include "gdi/Gdi.h"
-#include "gdi/Win32API.h"
+#include "pet/gdi/Gdi.h"
+#include "pet/gdi/Win32API.h"
 
 #include <QTest>
 

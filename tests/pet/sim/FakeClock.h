@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FakeStage.h"
-#include "sim/PetSim.h"
+#include "tests/pet/sim/FakeStage.h"
+#include "pet/sim/PetSim.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gdi/Gdi.h"
-#include "sim/Stage.h"
+#include "pet/gdi/Gdi.h"
+#include "pet/sim/Stage.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FakeStage.h"
-#include "ScriptedRandom.h"
-#include "sim/PetSim.h"
+#include "tests/pet/sim/FakeStage.h"
+#include "tests/pet/sim/ScriptedRandom.h"
+#include "pet/sim/PetSim.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
-#include "FakeClock.h"
-#include "SimFixture.h"
+#include "tests/pet/sim/FakeClock.h"
+#include "tests/pet/sim/SimFixture.h"
 
 #include <QTest>
 

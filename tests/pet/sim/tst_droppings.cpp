@@ -1,4 +1,4 @@
-#include "SimFixture.h"
+#include "tests/pet/sim/SimFixture.h"
 
 #include <QTest>
 

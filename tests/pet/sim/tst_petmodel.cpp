@@ -1,6 +1,6 @@
-#include "SimFixture.h"
-#include "sim/ClockRandomSource.h"
-#include "sim/PetState.h"
+#include "tests/pet/sim/SimFixture.h"
+#include "pet/sim/ClockRandomSource.h"
+#include "pet/sim/PetState.h"
 
 #include <QTest>
 

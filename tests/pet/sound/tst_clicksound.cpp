@@ -1,6 +1,6 @@
-#include "sound/CanberraSoundPlayer.h"
-#include "core/ClickSoundChoice.h"
-#include "sound/ClickSoundFile.h"
+#include "pet/sound/qt/CanberraSoundPlayer.h"
+#include "pet/core/ClickSoundChoice.h"
+#include "pet/sound/qt/ClickSoundFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "stage/DibImage.h"
+#include "pet/stage/qt/DibImage.h"
 
 #include <QDir>
 #include <QFile>

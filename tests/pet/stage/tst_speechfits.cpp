@@ -1,6 +1,6 @@
-#include "stage/StageColours.h"
-#include "stage/PixelFont.h"
-#include "stage/SpeakLabel.h"
+#include "pet/stage/qt/StageColours.h"
+#include "pet/stage/qt/PixelFont.h"
+#include "pet/stage/qt/SpeakLabel.h"
 
 #include <QImage>
 #include <QPainter>

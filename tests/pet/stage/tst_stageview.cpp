@@ -1,4 +1,4 @@
-#include "stage/StageView.h"
+#include "pet/stage/qt/StageView.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SoundPlayer.h"
+#include "pet/core/SoundPlayer.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FakeRandom.h"
-#include "FakeSound.h"
-#include "frmMain.h"
+#include "tests/pet/support/FakeRandom.h"
+#include "tests/pet/support/FakeSound.h"
+#include "pet/window/qt/frmMain.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "tray/DBusMenu.h"
+#include "pet/tray/qt/DBusMenu.h"
 
 #include <QAction>
 #include <QMenu>

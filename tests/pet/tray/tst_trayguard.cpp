@@ -1,5 +1,5 @@
-#include "tray/PetTrayIcon.h"
-#include "core/TrayGuard.h"
+#include "pet/tray/qt/TrayIcon.h"
+#include "pet/core/TrayGuard.h"
 
 #include <QtTest>
 
@@ -83,7 +83,7 @@ private slots:
 
     void theTipReadsQuibblonFollowedByBlanks()
     {
-        const QString tip = PetTrayIcon::Tip();
+        const QString tip = TrayIcon::Tip();
         QCOMPARE(tip.size(), 63);
         QVERIFY(tip.startsWith(QStringLiteral("QUIBBLON")));
         QCOMPARE(tip.mid(8), QString(55, QLatin1Char(' ')));

@@ -1,4 +1,4 @@
-#include "tray/PetTrayIcon.h"
+#include "pet/tray/qt/TrayIcon.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -26,7 +26,7 @@ class TrayIconTest : public QObject {
             pixmap.fill(Qt::blue);
             return pixmap;
         }()};
-        PetTrayIcon trayIcon;
+        TrayIcon trayIcon;
         Rig() { menu.addAction(QStringLiteral("E&XIT")); }
     };
 

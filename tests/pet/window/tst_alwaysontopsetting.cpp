@@ -1,5 +1,5 @@
-#include "AlwaysOnTopSetting.h"
-#include "TestConfigHome.h"
+#include "pet/window/qt/AlwaysOnTopSetting.h"
+#include "tests/pet/support/TestConfigHome.h"
 
 #include <QtTest>
 

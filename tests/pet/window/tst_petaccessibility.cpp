@@ -1,10 +1,10 @@
-#include "MenuWatch.h"
-#include "PetWindowFixture.h"
-#include "RoundButton.h"
-#include "TestConfigHome.h"
-#include "stage/StageBox.h"
-#include "stage/StageNarration.h"
-#include "stage/StagePicture.h"
+#include "tests/pet/support/MenuWatch.h"
+#include "tests/pet/support/PetWindowFixture.h"
+#include "pet/window/qt/RoundButton.h"
+#include "tests/pet/support/TestConfigHome.h"
+#include "pet/stage/qt/StageScene.h"
+#include "pet/stage/qt/StageNarration.h"
+#include "pet/stage/qt/ScenePicture.h"
 
 #include <QAccessible>
 #include <QApplication>

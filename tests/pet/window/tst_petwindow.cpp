@@ -1,16 +1,16 @@
-#include "stage/StageColours.h"
-#include "MenuWatch.h"
-#include "PetWindowFixture.h"
-#include "stage/PictureBox.h"
-#include "desktop/ProgramEnd.h"
-#include "stage/SpeakLabel.h"
-#include "stage/StageBox.h"
-#include "stage/StageBubble.h"
-#include "stage/StageLabel.h"
-#include "stage/StagePicture.h"
-#include "desktop/SystemCloseRequest.h"
-#include "TestConfigHome.h"
-#include "gdi/Gdi.h"
+#include "pet/stage/qt/StageColours.h"
+#include "tests/pet/support/MenuWatch.h"
+#include "tests/pet/support/PetWindowFixture.h"
+#include "pet/stage/qt/PictureBox.h"
+#include "pet/desktop/qt/ProgramEnd.h"
+#include "pet/stage/qt/SpeakLabel.h"
+#include "pet/stage/qt/StageScene.h"
+#include "pet/stage/qt/SceneBubble.h"
+#include "pet/stage/qt/SceneWord.h"
+#include "pet/stage/qt/ScenePicture.h"
+#include "pet/desktop/qt/SystemCloseRequest.h"
+#include "tests/pet/support/TestConfigHome.h"
+#include "pet/gdi/Gdi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -146,9 +146,9 @@ private slots:
         frmMain& w = *pet->window;
         QVERIFY(w.Stage().picNibbet->isVisible());
         QCOMPARE(w.Stage().NibbetPicture(), sim::PictureHolder::NibbetGfx1);
-        for (const StageItem* hidden : {static_cast<StageItem*>(w.Stage().picBubble), static_cast<StageItem*>(w.Stage().picCandy),
-                                        static_cast<StageItem*>(w.Stage().picGlove), static_cast<StageItem*>(w.Stage().lblBIF),
-                                        static_cast<StageItem*>(w.Stage().picPoop[0])})
+        for (const SceneItem* hidden : {static_cast<SceneItem*>(w.Stage().picBubble), static_cast<SceneItem*>(w.Stage().picCandy),
+                                        static_cast<SceneItem*>(w.Stage().picGlove), static_cast<SceneItem*>(w.Stage().lblBIF),
+                                        static_cast<SceneItem*>(w.Stage().picPoop[0])})
             QVERIFY(!hidden->isVisible());
         QCOMPARE(w.Stage().PoopElementCount(), 1);
     }
@@ -332,7 +332,7 @@ private slots:
         QFETCH(QString, shownByAction);
         QVERIFY(pet->Start());
         frmMain& w = *pet->window;
-        const StagePicture* prop = shownByAction == QLatin1String("picCandy") ? w.Stage().picCandy : w.Stage().picGlove;
+        const ScenePicture* prop = shownByAction == QLatin1String("picCandy") ? w.Stage().picCandy : w.Stage().picGlove;
         bool shownAtSound = true;
         bool releasedPictureAtSound = false;
         PictureBox* box = ButtonNamed(w, button);
@@ -593,7 +593,7 @@ private slots:
         w.Sim().SpawnPoop();
         w.Sim().SpawnPoop();
         QCOMPARE(w.Stage().PoopElementCount(), 3);
-        const auto stacking = [&w](const StageItem* item) { return w.Stage().picBox->StackingIndex(item); };
+        const auto stacking = [&w](const SceneItem* item) { return w.Stage().picBox->StackingIndex(item); };
         QVERIFY(w.Stage().picPoop[1]->isVisible());
         QVERIFY(!w.Stage().picPoop[0]->isVisible());
         QCOMPARE(w.Stage().picPoop[2]->pos(), QPoint(51, 49)); // draws of 0.99: 772/15 and 743/15, floored

@@ -1,4 +1,4 @@
-#include "RidingClock.h"
+#include "pet/window/qt/RidingClock.h"
 
 #include <QtTest>
 

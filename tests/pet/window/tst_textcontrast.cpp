@@ -1,10 +1,10 @@
-#include "PetWindowFixture.h"
-#include "stage/SpeakLabel.h"
-#include "stage/StageBox.h"
-#include "stage/StageBubble.h"
-#include "stage/StageLabel.h"
-#include "TextContrast.h"
-#include "frmAbout.h"
+#include "tests/pet/support/PetWindowFixture.h"
+#include "pet/stage/qt/SpeakLabel.h"
+#include "pet/stage/qt/StageScene.h"
+#include "pet/stage/qt/SceneBubble.h"
+#include "pet/stage/qt/SceneWord.h"
+#include "tests/common/TextContrast.h"
+#include "pet/about/qt/frmAbout.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,7 +6,7 @@
 //                             and the system's accessibility walk), each as NAME=TEXT
 //   game_probe show-targets   shows every target
 // Exits with 2 while there is no game window.
-#include "ControlIds.h"
+#include "game/window/win32/ControlIds.h"
 
 #include <windows.h>
 

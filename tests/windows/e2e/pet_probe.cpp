@@ -171,7 +171,7 @@ int ScaledSize(int dotsPerInch)
     return 0;
 }
 
-// The id the pet gives its one icon (TrayIcon::kId in pet/win32/TrayIcon.h).
+// The id the pet gives its one icon (TrayIcon::kId in pet/tray/win32/TrayIcon.h).
 constexpr UINT kPetTrayIconId = 1;
 
 int TrayLost()

@@ -1,0 +1,49 @@
+#include "pet/stage/qt/PixelFont.h"
+
+#include "pet/core/PixelGlyphs.h"
+
+#include <QPainter>
+
+namespace PixelFont {
+namespace {
+
+const PixelGlyphs::Glyph& GlyphFor(QChar character)
+{
+    // A character outside Latin-1 reads as 0, which the font lacks.
+    return PixelGlyphs::For(character.toLatin1());
+}
+
+} // namespace
+
+bool HasGlyph(QChar character)
+{
+    return PixelGlyphs::Find(character.toLatin1()) != nullptr;
+}
+
+int TextWidth(const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    int width = 0;
+    for (QChar character : text)
+        width += GlyphFor(character).Width() + kSpacing;
+    return width - kSpacing;
+}
+
+void Draw(QPainter& painter, QPoint origin, const QString& text, const QColor& colour)
+{
+    int left = origin.x();
+    for (QChar character : text) {
+        const PixelGlyphs::Glyph& glyph = GlyphFor(character);
+        for (int row = 0; row < kGlyphHeight; ++row) {
+            const char* cells = glyph.rows[static_cast<std::size_t>(row)];
+            for (int column = 0; cells[column] != '\0'; ++column) {
+                if (cells[column] == '#')
+                    painter.fillRect(left + column, origin.y() + row, 1, 1, colour);
+            }
+        }
+        left += glyph.Width() + kSpacing;
+    }
+}
+
+} // namespace PixelFont

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+namespace gdi {
+class Surface;
+}
+
+// One of the pet window's five round buttons: a child window cut to the circle in its rectangle
+// that shows a picture at the window's whole-number scale and reports MouseDown, MouseUp and
+// Click (a left press and release over it) as the classic picture box did. One window class
+// serves all five.
+class RoundButton {
+public:
+    // The mouse buttons by their classic numbers.
+    enum MouseButton : int { Left = 1, Right = 2, Middle = 4 };
+
+    struct Handlers {
+        std::function<void(int button)> mouseDown;
+        std::function<void(int button)> mouseUp;
+        std::function<void()> click;
+    };
+
+    static void RegisterClass(HINSTANCE instance, HCURSOR cursor);
+
+    // A button at (x, y) in the pet's pixels, `scale` device pixels each, whose window text is
+    // `name`: what the system's accessibility calls it.
+    RoundButton(HWND parent, const char* name, int x, int y, int scale, const gdi::Surface& picture,
+                  Handlers handlers);
+    RoundButton(const RoundButton&) = delete;
+    RoundButton& operator=(const RoundButton&) = delete;
+
+    HWND Handle() const { return window; }
+    void SetPicture(const gdi::Surface& picture);
+    // Places and sizes the button again at `scale` device pixels per pixel, and draws it anew;
+    // the caller cuts it to its circle at that scale.
+    void SetScale(int scale);
+    const gdi::Surface& Picture() const { return *picture; }
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Paint();
+    void Pressed(int button);
+    void Released(int button, LPARAM at);
+
+    HWND window = nullptr;
+    const gdi::Surface* picture = nullptr;
+    POINT place{}; // in the pet's pixels
+    int scale = 1;
+    Handlers handlers;
+};

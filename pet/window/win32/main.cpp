@@ -1,0 +1,26 @@
+#include "pet/window/win32/DpiAwareness.h"
+#include "pet/window/win32/frmMain.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+    // The pet draws its art at whole-number steps of its monitor's DPI, crisp: the system is told
+    // that the program scales itself, so that it never stretches the window blurry.
+    DpiAwareness::Declare();
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    frmMain form(instance);
+    if (!form.Create())
+        return 1;
+    // The program ends when the pet window has gone.
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
