@@ -54,7 +54,7 @@ void frmMain::RegisterClass(HINSTANCE instance, const GameArt& art)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProc;
+    windowClass.lpfnWndProc = Procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = art.ProgramIcon();
     windowClass.hIconSm = art.SmallIcon();
@@ -146,19 +146,6 @@ void frmMain::BuildTargets()
     }
 }
 
-LRESULT CALLBACK frmMain::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<frmMain*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-        form->hwnd = window;
-    }
-    auto* form = reinterpret_cast<frmMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (form == nullptr)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return form->Handle(message, wParam, lParam);
-}
-
 LRESULT frmMain::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -180,7 +167,7 @@ LRESULT frmMain::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case DM_GETDEFID:
         return Form_GetDefId();
     case WM_ACTIVATE:
-        Form_Activate(wParam);
+        Form_Activate(LOWORD(wParam) != WA_INACTIVE);
         return 0;
     case WM_SETFOCUS:
         if (focusedControl != nullptr)
@@ -237,9 +224,9 @@ void frmMain::Form_PaintInto(HDC dc)
     BitBlt(dc, 0, 0, FormLayout::clientArea.width, FormLayout::clientArea.height, backgroundDc, 0, 0, SRCCOPY);
 }
 
-void frmMain::Form_Activate(WPARAM state)
+void frmMain::Form_Activate(bool active)
 {
-    if (LOWORD(state) == WA_INACTIVE) {
+    if (!active) {
         HWND focus = GetFocus();
         if (focus != nullptr && IsChild(hwnd, focus))
             focusedControl = focus;

@@ -9,6 +9,8 @@
 #include "game/rules/SeededRandomSource.h"
 #include "game/window/win32/WindowClock.h"
 
+#include "common/win32/WindowProcedure.h"
+
 #include <windows.h>
 
 #include <array>
@@ -18,7 +20,7 @@
 // that hold the game's state, and the unseen Command3 that has the keyboard focus at first. It
 // shows what the rules decide and hands Windows' messages to small handlers named as the game
 // has always named them; the rules do the rest.
-class frmMain final : private Board {
+class frmMain final : private Board, private WindowProcedure<frmMain> {
 public:
     explicit frmMain(HINSTANCE instance);
     ~frmMain() override;
@@ -30,15 +32,16 @@ public:
     HWND Handle() const { return hwnd; }
 
 private:
+    friend class WindowProcedure<frmMain>;
+
     static void RegisterClass(HINSTANCE instance, const GameArt& art);
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     // The window's events.
     void Form_Load();
     void Form_Paint();
     void Form_PaintInto(HDC dc);
-    void Form_Activate(WPARAM state);
+    void Form_Activate(bool active);
     void Form_Unload();
     void Form_Destroy();
     void Form_Command(WORD id, WORD notification);
@@ -64,7 +67,6 @@ private:
     void KeepWithinReach();
 
     HINSTANCE instance = nullptr;
-    HWND hwnd = nullptr;
     GameArt art;
     ControlFonts fonts;
     HDC backgroundDc = nullptr;

@@ -67,7 +67,7 @@ void frmAbout::RegisterClass(HINSTANCE instance, const ArtStore& art)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProc;
+    windowClass.lpfnWndProc = Procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = art.ProgramIcon();
     windowClass.hIconSm = art.SmallIcon();
@@ -267,23 +267,9 @@ void frmAbout::Form_Load()
     SetWindowTextA(lblTitle, std::string(AboutContent::kApplicationTitle).c_str());
 }
 
-LRESULT CALLBACK frmAbout::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+void frmAbout::WindowDestroyed()
 {
-    if (message == WM_NCCREATE) {
-        auto* box = static_cast<frmAbout*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        box->hwnd = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(box));
-    }
-    auto* box = reinterpret_cast<frmAbout*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (box == nullptr)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        box->hwnd = nullptr;
-        box->open = false;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return box->Handle(message, wParam, lParam);
+    open = false;
 }
 
 LRESULT frmAbout::Handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -355,36 +341,39 @@ LRESULT CALLBACK frmAbout::ControlProc(HWND control, UINT message, WPARAM wParam
 
 LRESULT frmAbout::HandleControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam, int role)
 {
-    int button = 0;
-    bool down = false;
+    const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
-    case WM_LBUTTONDOWN: button = 1; down = true; break;
-    case WM_RBUTTONDOWN: button = 2; down = true; break;
-    case WM_MBUTTONDOWN: button = 4; down = true; break;
-    case WM_LBUTTONUP: button = 1; break;
-    case WM_RBUTTONUP: button = 2; break;
-    case WM_MBUTTONUP: button = 4; break;
+    case WM_LBUTTONDOWN: ControlPressed(control, role, 1); return 0;
+    case WM_RBUTTONDOWN: ControlPressed(control, role, 2); return 0;
+    case WM_MBUTTONDOWN: ControlPressed(control, role, 4); return 0;
+    case WM_LBUTTONUP: ControlReleased(control, role, 1, at); return 0;
+    case WM_RBUTTONUP: ControlReleased(control, role, 2, at); return 0;
+    case WM_MBUTTONUP: ControlReleased(control, role, 4, at); return 0;
     case WM_SETCURSOR:
         SetCursor(art.ClickCursor());
         return TRUE;
     default:
         return DefSubclassProc(control, message, wParam, lParam);
     }
-    if (down) {
-        SetCapture(control);
-        if (role >= kRoleLink)
-            lblLink_MouseDown(role - kRoleLink, button);
-        return 0;
-    }
+}
+
+void frmAbout::ControlPressed(HWND control, int role, int button)
+{
+    SetCapture(control);
+    if (role >= kRoleLink)
+        lblLink_MouseDown(role - kRoleLink, button);
+}
+
+void frmAbout::ControlReleased(HWND control, int role, int button, POINT at)
+{
     if (GetCapture() == control)
         ReleaseCapture();
     if (role >= kRoleLink)
         lblLink_MouseUp(role - kRoleLink, button);
     RECT inside;
     GetClientRect(control, &inside);
-    const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     if (button != 1 || !PtInRect(&inside, at))
-        return 0;
+        return;
     if (role >= kRoleLink) {
         lblLink_Click(role - kRoleLink);
     } else {
@@ -396,7 +385,6 @@ LRESULT frmAbout::HandleControl(HWND control, UINT message, WPARAM wParam, LPARA
         else
             picIcon_Click();
     }
-    return 0;
 }
 
 void frmAbout::cmdOK_Click()

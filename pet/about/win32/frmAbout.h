@@ -4,6 +4,8 @@
 
 #include "pet/core/HiddenExtra.h"
 
+#include "common/win32/WindowProcedure.h"
+
 #include <windows.h>
 
 #include <array>
@@ -19,7 +21,7 @@ class ArtStore;
 // and a joke line. Made afresh for each showing, shown modally over its owner, destroyed at closing.
 // Drawn at the whole-number scale of the monitor it is on, as the pet is, and drawn again at the
 // new one when it comes onto a monitor of another DPI.
-class frmAbout {
+class frmAbout : private WindowProcedure<frmAbout> {
 public:
     // Shows the box owned by `owner` and returns when it has been closed. The pet's clocks go on
     // ticking meanwhile.
@@ -29,6 +31,8 @@ public:
     frmAbout& operator=(const frmAbout&) = delete;
 
 private:
+    friend class WindowProcedure<frmAbout>;
+
     enum class Font { None, Courier, CourierStruck, Link, Button };
     // A control's place and size at 1x, and its font, to lay it out again at another scale.
     struct Placed {
@@ -41,11 +45,13 @@ private:
     ~frmAbout();
 
     static void RegisterClass(HINSTANCE instance, const ArtStore& art);
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                         DWORD_PTR reference);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam, int role);
+    void WindowDestroyed();
+    void ControlPressed(HWND control, int role, int button);
+    void ControlReleased(HWND control, int role, int button, POINT at);
 
     bool Create(HWND owner);
     void RunModal(HWND owner);
@@ -77,7 +83,6 @@ private:
     int scale = 1; // device pixels per pixel of the box, from the DPI of the monitor it is on
     std::unique_ptr<AboutBoxResources> resources;
     std::vector<Placed> placed;
-    HWND hwnd = nullptr;
     HWND toolTips = nullptr;
     bool open = true;
     HiddenExtra extra;

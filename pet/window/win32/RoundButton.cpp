@@ -4,11 +4,18 @@
 
 #include "pet/gdi/Surface.h"
 
+#include <windowsx.h>
+
 #include <string>
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"QUIBBLONPictureButton";
+
+POINT PointOf(LPARAM lParam)
+{
+    return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
 
 } // namespace
 
@@ -17,7 +24,7 @@ void RoundButton::RegisterClass(HINSTANCE instance, HCURSOR cursor)
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     // No CS_DBLCLKS: a quick second click is a click of its own, as care buttons are pressed in bursts.
-    windowClass.lpfnWndProc = WindowProc;
+    windowClass.lpfnWndProc = Procedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = cursor != nullptr ? cursor : LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)); // IDC_HAND
     windowClass.lpszClassName = kClassName;
@@ -34,9 +41,9 @@ RoundButton::RoundButton(HWND parent, const char* name, int x, int y, int pixelS
     // The names are plain ASCII words.
     const std::string narrow(name);
     const std::wstring text(narrow.begin(), narrow.end());
-    window = CreateWindowExW(0, kClassName, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, x * scale, y * scale,
-                             shown.width() * scale, shown.height() * scale, parent, nullptr,
-                             reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), this);
+    hwnd = CreateWindowExW(0, kClassName, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, x * scale, y * scale,
+                           shown.width() * scale, shown.height() * scale, parent, nullptr,
+                           reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), this);
 }
 
 void RoundButton::SetPicture(const gdi::Surface& shown)
@@ -45,32 +52,15 @@ void RoundButton::SetPicture(const gdi::Surface& shown)
         return;
     picture = &shown;
     // Drawn at once, as the press shows while the button is held.
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 void RoundButton::SetScale(int pixelScale)
 {
     scale = pixelScale;
-    SetWindowPos(window, nullptr, place.x * scale, place.y * scale, picture->width() * scale, picture->height() * scale,
+    SetWindowPos(hwnd, nullptr, place.x * scale, place.y * scale, picture->width() * scale, picture->height() * scale,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(window, nullptr, FALSE);
-}
-
-LRESULT CALLBACK RoundButton::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* button = static_cast<RoundButton*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        button->window = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(button));
-    }
-    auto* button = reinterpret_cast<RoundButton*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (button == nullptr)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return button->Handle(message, wParam, lParam);
+    InvalidateRect(hwnd, nullptr, FALSE);
 }
 
 LRESULT RoundButton::Handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -91,45 +81,44 @@ LRESULT RoundButton::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         Pressed(Middle);
         return 0;
     case WM_LBUTTONUP:
-        Released(Left, lParam);
+        Released(Left, PointOf(lParam));
         return 0;
     case WM_RBUTTONUP:
-        Released(Right, lParam);
+        Released(Right, PointOf(lParam));
         return 0;
     case WM_MBUTTONUP:
-        Released(Middle, lParam);
+        Released(Middle, PointOf(lParam));
         return 0;
     default:
-        return DefWindowProcW(window, message, wParam, lParam);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 
 void RoundButton::Paint()
 {
     PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
+    HDC dc = BeginPaint(hwnd, &paint);
     DibBlit::Show(dc, *picture, 0, 0, gdi::Rect{0, 0, picture->width(), picture->height()}, scale);
-    EndPaint(window, &paint);
+    EndPaint(hwnd, &paint);
 }
 
 void RoundButton::Pressed(int button)
 {
     // The button keeps the mouse until it is released, wherever it goes meanwhile.
-    SetCapture(window);
+    SetCapture(hwnd);
     if (handlers.mouseDown)
         handlers.mouseDown(button);
 }
 
-void RoundButton::Released(int button, LPARAM at)
+void RoundButton::Released(int button, POINT at)
 {
-    if (GetCapture() == window)
+    if (GetCapture() == hwnd)
         ReleaseCapture();
     if (handlers.mouseUp)
         handlers.mouseUp(button);
     RECT inside;
-    GetClientRect(window, &inside);
-    const POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    GetClientRect(hwnd, &inside);
     // The click may unload the whole window, this button included: nothing of it is touched after.
-    if (button == Left && PtInRect(&inside, point) && handlers.click)
+    if (button == Left && PtInRect(&inside, at) && handlers.click)
         handlers.click();
 }

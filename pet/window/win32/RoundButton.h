@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/win32/WindowProcedure.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -12,7 +14,7 @@ class Surface;
 // that shows a picture at the window's whole-number scale and reports MouseDown, MouseUp and
 // Click (a left press and release over it) as the classic picture box did. One window class
 // serves all five.
-class RoundButton {
+class RoundButton : private WindowProcedure<RoundButton> {
 public:
     // The mouse buttons by their classic numbers.
     enum MouseButton : int { Left = 1, Right = 2, Middle = 4 };
@@ -32,7 +34,7 @@ public:
     RoundButton(const RoundButton&) = delete;
     RoundButton& operator=(const RoundButton&) = delete;
 
-    HWND Handle() const { return window; }
+    HWND Handle() const { return hwnd; }
     void SetPicture(const gdi::Surface& picture);
     // Places and sizes the button again at `scale` device pixels per pixel, and draws it anew;
     // the caller cuts it to its circle at that scale.
@@ -40,13 +42,13 @@ public:
     const gdi::Surface& Picture() const { return *picture; }
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend class WindowProcedure<RoundButton>;
+
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
     void Pressed(int button);
-    void Released(int button, LPARAM at);
+    void Released(int button, POINT at);
 
-    HWND window = nullptr;
     const gdi::Surface* picture = nullptr;
     POINT place{}; // in the pet's pixels
     int scale = 1;

@@ -70,7 +70,7 @@ void frmMain::RegisterClass(HINSTANCE instance, const ArtStore& art)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProc;
+    windowClass.lpfnWndProc = Procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = art.ProgramIcon();
     windowClass.hIconSm = art.SmallIcon();
@@ -288,24 +288,6 @@ void frmMain::KeepWithinReach()
 
 // ---- the window procedure -------------------------------------------------------------------
 
-LRESULT CALLBACK frmMain::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<frmMain*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->hwnd = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<frmMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (form == nullptr)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        form->hwnd = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return form->Handle(message, wParam, lParam);
-}
-
 LRESULT frmMain::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == taskbarCreatedMessage && taskbarCreatedMessage != 0) {
@@ -346,7 +328,7 @@ LRESULT frmMain::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         Form_MouseDown(RoundButton::Right, PointOf(lParam));
         return 0;
     case WM_MOUSEMOVE:
-        Form_MouseMove(lParam);
+        Form_MouseMove(PointOf(lParam));
         return 0;
     case WM_LBUTTONUP:
         Form_MouseUp(RoundButton::Left, PointOf(lParam));
@@ -409,11 +391,10 @@ void frmMain::Form_MouseDown(int button, POINT at)
     SendMessageA(hwnd, WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }
 
-void frmMain::Form_MouseMove(LPARAM lParam)
+void frmMain::Form_MouseMove(POINT at)
 {
     // The tray's messages come as mouse moves whose x is the message (uCallbackMessage); a real
     // movement over the body goes through the same decoding, as it always has.
-    const POINT at = PointOf(lParam);
     if (InStage(at))
         return;
     trayGuard.Notify(at.x);

@@ -11,6 +11,8 @@
 #include "pet/sim/ClockRandomSource.h"
 #include "pet/sim/PetSim.h"
 
+#include "common/win32/WindowProcedure.h"
+
 #include <windows.h>
 
 #include <array>
@@ -28,7 +30,7 @@
 // keeps its place against wine's misreadings, draws and cuts everything again at its monitor's
 // scale when the DPI changes, and runs its own window procedure, one short function each, which
 // makes it longer than the other classes.
-class frmMain : private WinStageOwner {
+class frmMain : private WinStageOwner, private WindowProcedure<frmMain> {
 public:
     explicit frmMain(HINSTANCE instance);
     ~frmMain() override;
@@ -46,14 +48,15 @@ private:
     using Clock = sim::Stage::Clock;
     enum MenuItem : UINT { kAlwaysOnTop = 1, kExit = 2, kAbout = 3 };
 
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend class WindowProcedure<frmMain>;
+
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     // The window's events, by the names the program has always used.
     void Form_Load();
     void Form_Paint();
     void Form_MouseDown(int button, POINT at);
-    void Form_MouseMove(LPARAM lParam);
+    void Form_MouseMove(POINT at);
     void Form_MouseUp(int button, POINT at);
     void Form_QueryUnload();
     void Timer1_Timer();
@@ -101,7 +104,6 @@ private:
 
     HINSTANCE instance = nullptr;
     int scale = 1; // device pixels per pixel of the pet, from the DPI of the window's monitor
-    HWND hwnd = nullptr;
     HWND toolTips = nullptr;
     HMENU mnuSystemTray = nullptr;
     UINT taskbarCreatedMessage = 0;
