@@ -5,6 +5,7 @@ set(PET_CORE_TESTS
   tst_clicksoundlookup
   tst_dibfile
   tst_dpiscale
+  tst_fullscreenrule
   tst_poopcontrolarray
   tst_savedsettingtext
   tst_speechfont
