@@ -5,8 +5,7 @@
 #include "game/rules/FormLayout.h"
 #include "game/rules/TargetNames.h"
 
-#include "common/win32/MonitorScreens.h"
-#include "common/ScreenPlacement.h"
+#include "common/win32/WindowOnScreen.h"
 
 #include <vector>
 
@@ -82,15 +81,10 @@ bool frmMain::Create(int showCommand)
 }
 
 // The whole frame, title bar included, comes back fully onto the nearest monitor's work area when
-// less than half of it is on any; a minimised window has no place of its own to keep.
+// less than half of it is on any.
 void frmMain::KeepWithinReach()
 {
-    RECT now{};
-    if (hwnd == nullptr || IsIconic(hwnd) || !GetWindowRect(hwnd, &now))
-        return;
-    const auto place = ScreenPlacement(MonitorScreens::Current(), ScreenPlacement::Shape::Rectangle).PlaceFor(MonitorScreens::PlacementRect(now));
-    if (place)
-        SetWindowPos(hwnd, nullptr, place->x, place->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    WindowOnScreen::BringBack(hwnd, ScreenPlacement::Shape::Rectangle);
 }
 
 void frmMain::BuildControls()

@@ -13,8 +13,7 @@
 #include "pet/core/PetColours.h"
 #include "pet/core/WindowLayout.h"
 
-#include "common/win32/MonitorScreens.h"
-#include "common/ScreenPlacement.h"
+#include "common/win32/WindowOnScreen.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -274,16 +273,14 @@ void frmMain::MendShownPlace()
 // when less than half of it is on any; a minimised window has no place of its own to keep.
 void frmMain::KeepWithinReach()
 {
-    RECT now{};
-    if (hwnd == nullptr || IsIconic(hwnd) || !GetWindowRect(hwnd, &now))
-        return;
-    const auto place = ScreenPlacement(MonitorScreens::Current(), ScreenPlacement::Shape::Ellipse).PlaceFor(MonitorScreens::PlacementRect(now));
+    const auto place = WindowOnScreen::PlaceWithinReach(hwnd, ScreenPlacement::Shape::Ellipse);
     if (!place)
         return;
-    // Until the first press, the place to assert again is this one.
+    // Until the first press, the place to assert again is this one: set before the move, which
+    // the window is told of at once.
     if (shownAt)
-        shownAt = POINT{place->x, place->y};
-    SetWindowPos(hwnd, nullptr, place->x, place->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        shownAt = *place;
+    WindowOnScreen::MoveTo(hwnd, *place);
 }
 
 // ---- the window procedure -------------------------------------------------------------------
