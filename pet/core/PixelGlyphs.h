@@ -27,4 +27,23 @@ const Glyph& For(char latin1);
 // Width of the Latin-1 text as drawn; 0 for an empty text.
 int TextWidth(std::string_view latin1);
 
+// Calls ink(x, y) for every ink pixel of the text drawn with its top-left corner at (x, y); `text`
+// is any range of characters and `toLatin1` reads one of them as Latin-1 (0 for one outside it).
+template <class Text, class ToLatin1, class Ink>
+void ForEachInk(const Text& text, int x, int y, ToLatin1 toLatin1, Ink ink)
+{
+    int left = x;
+    for (const auto character : text) {
+        const Glyph& glyph = For(toLatin1(character));
+        for (int row = 0; row < kGlyphHeight; ++row) {
+            const char* cells = glyph.rows[static_cast<std::size_t>(row)];
+            for (int column = 0; cells[column] != '\0'; ++column) {
+                if (cells[column] == '#')
+                    ink(left + column, y + row);
+            }
+        }
+        left += glyph.Width() + kSpacing;
+    }
+}
+
 } // namespace PixelGlyphs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pet/core/PetPicture.h"
+
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
@@ -12,23 +14,9 @@
 // layout even in a build without art.
 class ArtStore {
 public:
-    enum class Picture {
-        Face,        // P1, the window's face, 140 x 170
-        SmallUp,     // P3, QUIT and RESET released
-        SmallDown,   // P4, pressed
-        ButtonUp,    // P5, the care buttons released
-        ButtonDown,  // P6, pressed
-        NibbetRight, // P7
-        NibbetLeft,  // P8
-        FatLeft,     // P9
-        FatRight,    // P10
-        Gun,         // P11
-        Glove,       // P12
-        Candy,       // P13
-        Poop,        // P14
-        Scratch,     // P15, the death overlay
-        Count
-    };
+    using Picture = PetPicture;
+    // Every picture but the last, Zibble, which only the Windows about box shows.
+    static constexpr std::size_t kCount = static_cast<std::size_t>(Picture::Zibble);
 
     ArtStore();
 
@@ -39,7 +27,6 @@ public:
 
 private:
     static constexpr std::size_t Index(Picture picture) { return static_cast<std::size_t>(picture); }
-    static constexpr std::size_t kCount = static_cast<std::size_t>(Picture::Count);
 
     std::array<QImage, kCount> images;
     std::array<QPixmap, kCount> pixmaps;

@@ -32,18 +32,8 @@ int TextWidth(const QString& text)
 
 void Draw(QPainter& painter, QPoint origin, const QString& text, const QColor& colour)
 {
-    int left = origin.x();
-    for (QChar character : text) {
-        const PixelGlyphs::Glyph& glyph = GlyphFor(character);
-        for (int row = 0; row < kGlyphHeight; ++row) {
-            const char* cells = glyph.rows[static_cast<std::size_t>(row)];
-            for (int column = 0; cells[column] != '\0'; ++column) {
-                if (cells[column] == '#')
-                    painter.fillRect(left + column, origin.y() + row, 1, 1, colour);
-            }
-        }
-        left += glyph.Width() + kSpacing;
-    }
+    PixelGlyphs::ForEachInk(text, origin.x(), origin.y(), [](QChar character) { return character.toLatin1(); },
+                            [&](int x, int y) { painter.fillRect(x, y, 1, 1, colour); });
 }
 
 } // namespace PixelFont

@@ -2,6 +2,8 @@
 
 #include "pet/stage/qt/StagePlace.h"
 
+#include "pet/core/SceneNode.h"
+
 class QImage;
 class QPainter;
 class StageScene;
@@ -9,10 +11,9 @@ class StageScene;
 // One control on the stage: a place, a size, shown or hidden. It is no widget: the stage draws
 // it into its own picture, so moving it costs the stage one repaint of the pixels it touched,
 // never a window-system move. The calls mirror the widget calls the window has always made.
-class SceneItem : public StagePlace {
+class SceneItem : public StagePlace, public SceneNode {
 public:
     explicit SceneItem(StageScene& stage);
-    virtual ~SceneItem() = default;
     SceneItem(const SceneItem&) = delete;
     SceneItem& operator=(const SceneItem&) = delete;
 

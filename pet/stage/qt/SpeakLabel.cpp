@@ -15,8 +15,7 @@ void SpeakLabel::SetText(const QString& text)
 {
     const QRect before = place;
     caption = text;
-    place.setSize(QSize(kLeftMargin + PixelFont::TextWidth(text) + kRightMargin,
-                        kTopMargin + PixelFont::kGlyphHeight + kBottomMargin));
+    place.setSize(QSize(SpeechLabel::Width(PixelFont::TextWidth(text)), SpeechLabel::Height()));
     Changed(before);
 }
 

@@ -2,6 +2,8 @@
 
 #include "pet/stage/qt/StagePlace.h"
 
+#include "pet/core/SpeechLabel.h"
+
 #include <QString>
 
 #include <functional>
@@ -26,12 +28,11 @@ public:
     // Draws the label at its place, relative to `origin` (the bubble's top-left corner).
     void Paint(QPainter& painter, QPoint origin) const;
 
-    // The margin around the text; with the label at (2, 2) in the bubble the outline keeps
-    // the same gap on the left and right, and above and below.
-    static constexpr int kLeftMargin = 2;
-    static constexpr int kRightMargin = 0;
-    static constexpr int kTopMargin = 2;
-    static constexpr int kBottomMargin = 1;
+    // The margin around the text, as every skin keeps it.
+    static constexpr int kLeftMargin = SpeechLabel::kLeftMargin;
+    static constexpr int kRightMargin = SpeechLabel::kRightMargin;
+    static constexpr int kTopMargin = SpeechLabel::kTopMargin;
+    static constexpr int kBottomMargin = SpeechLabel::kBottomMargin;
 
 private:
     void Changed(const QRect& before) const;

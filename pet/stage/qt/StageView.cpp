@@ -1,13 +1,13 @@
 #include "pet/stage/qt/StageView.h"
 
 #include "pet/sim/PetState.h"
-#include "pet/stage/qt/PetStage.h"
 #include "pet/stage/qt/SpeakLabel.h"
+#include "pet/stage/qt/StageControls.h"
 #include "pet/stage/qt/SceneBubble.h"
 #include "pet/stage/qt/SceneWord.h"
 #include "pet/stage/qt/ScenePicture.h"
 
-StageView StageView::Of(const sim::PetState& state, const PetStage& stage)
+StageView StageView::Of(const sim::PetState& state, const StageControls& stage)
 {
     StageView view;
     view.mode = state.mode;

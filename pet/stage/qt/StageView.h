@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class PetStage;
+class StageControls;
 
 namespace sim {
 struct PetState;
@@ -17,7 +17,7 @@ struct StageView : StageSight {
 
     bool operator==(const StageView&) const = default;
 
-    static StageView Of(const sim::PetState& state, const PetStage& stage);
+    static StageView Of(const sim::PetState& state, const StageControls& stage);
 
     // The view in plain sentences, as the stage's accessible description.
     QString Description() const { return QString::fromStdString(Describe(words.toStdString())); }

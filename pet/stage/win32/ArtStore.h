@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pet/core/ArtSurfaces.h"
+#include "pet/core/PetPicture.h"
 #include "pet/gdi/Surface.h"
 
 #include <windows.h>
@@ -9,30 +11,14 @@
 
 // The pet's pictures, read from the program's resources into surfaces of the raster layer, so the
 // window composes them exactly as the Linux window does; and the icon and the click cursor.
-class ArtStore {
+class ArtStore : public ArtSurfaces {
 public:
-    enum class Picture {
-        Face,
-        SmallUp,
-        SmallDown,
-        ButtonUp,
-        ButtonDown,
-        NibbetRight,
-        NibbetLeft,
-        FatLeft,
-        FatRight,
-        Gun,
-        Glove,
-        Candy,
-        Poop,
-        Scratch,
-        Zibble,
-    };
+    using Picture = PetPicture;
     static constexpr std::size_t kCount = 15;
 
     explicit ArtStore(HINSTANCE instance);
 
-    const gdi::Surface& Surface(Picture picture) const { return surfaces[static_cast<std::size_t>(picture)]; }
+    const gdi::Surface& Surface(Picture picture) const override { return surfaces[static_cast<std::size_t>(picture)]; }
     HICON ProgramIcon() const { return icon; }
     HICON SmallIcon() const { return smallIcon; }
     HCURSOR ClickCursor() const { return cursor; }

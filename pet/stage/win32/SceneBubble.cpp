@@ -5,6 +5,7 @@
 
 #include "pet/core/PetColours.h"
 #include "pet/core/PixelGlyphs.h"
+#include "pet/core/SpeechLabel.h"
 #include "pet/gdi/Surface.h"
 
 #include <string_view>
@@ -19,18 +20,10 @@ bool Inside(const gdi::Rect& clip, int x, int y)
 // The speech font's glyphs with their top-left corner at (x, y), only inside `clip`.
 void DrawSpeech(gdi::Surface& target, int x, int y, std::string_view text, const gdi::Rect& clip)
 {
-    int left = x;
-    for (char character : text) {
-        const PixelGlyphs::Glyph& glyph = PixelGlyphs::For(character);
-        for (int row = 0; row < PixelGlyphs::kGlyphHeight; ++row) {
-            const char* cells = glyph.rows[static_cast<std::size_t>(row)];
-            for (int column = 0; cells[column] != '\0'; ++column) {
-                if (cells[column] == '#' && Inside(clip, left + column, y + row))
-                    target.SetPixel(left + column, y + row, PetColours::kInk);
-            }
-        }
-        left += glyph.Width() + PixelGlyphs::kSpacing;
-    }
+    PixelGlyphs::ForEachInk(text, x, y, [](char character) { return character; }, [&](int inkX, int inkY) {
+        if (Inside(clip, inkX, inkY))
+            target.SetPixel(inkX, inkY, PetColours::kInk);
+    });
 }
 
 } // namespace
@@ -43,8 +36,7 @@ SceneBubble::SceneBubble(const gdi::Surface& bubbleDrawing)
 
 gdi::Rect SceneBubble::SpeakPlace() const
 {
-    return Rects::At(speakX, speakY, kLeftMargin + PixelGlyphs::TextWidth(text) + kRightMargin,
-                     kTopMargin + PixelGlyphs::kGlyphHeight + kBottomMargin);
+    return Rects::At(speakX, speakY, SpeechLabel::Width(PixelGlyphs::TextWidth(text)), SpeechLabel::Height());
 }
 
 void SceneBubble::Draw(gdi::Surface& target, int originX, int originY, const gdi::Rect& clip) const
@@ -63,5 +55,5 @@ void SceneBubble::Draw(gdi::Surface& target, int originX, int originY, const gdi
         for (int x = labelPart.left; x < labelPart.right; ++x)
             target.SetPixel(x, y, PetColours::kStage);
     }
-    DrawSpeech(target, label.left + kLeftMargin, label.top + kTopMargin, text, targetPart);
+    DrawSpeech(target, label.left + SpeechLabel::kLeftMargin, label.top + SpeechLabel::kTopMargin, text, targetPart);
 }

@@ -8,13 +8,6 @@
 // and the label lblSpeak inside it, which sizes itself to its text and is clipped to the bubble.
 class SceneBubble : public SceneItem {
 public:
-    // The margin around the text, as the Linux window's label keeps it: with the label at (2, 2)
-    // the outline keeps the same gap left and right, and above and below.
-    static constexpr int kLeftMargin = 2;
-    static constexpr int kRightMargin = 0;
-    static constexpr int kTopMargin = 2;
-    static constexpr int kBottomMargin = 1;
-
     // The drawing stays owned by the caller and must outlive the item.
     explicit SceneBubble(const gdi::Surface& drawing);
 

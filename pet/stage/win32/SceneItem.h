@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pet/core/SceneNode.h"
 #include "pet/gdi/GdiTypes.h"
 
 namespace gdi {
@@ -9,9 +10,8 @@ class Surface;
 // One control on the stage as the Win32 window draws it: a place in stage pixels, shown or
 // hidden, and a way to draw itself into a picture of the whole window. Not a window of its own:
 // the stage is one picture, so a moving pet costs one copy of the pixels it touched.
-class SceneItem {
+class SceneItem : public SceneNode {
 public:
-    virtual ~SceneItem() = default;
 
     gdi::Rect Place() const { return place; }
     int X() const { return place.left; }

@@ -9,6 +9,13 @@
 // font renderer.
 class SceneWord : public SceneItem {
 public:
+    // The letters as drawn: the size they take and one flag a pixel, row by row, true where ink goes.
+    struct Letters {
+        int width = 0;
+        int height = 0;
+        std::vector<bool> ink;
+    };
+
     SceneWord(int width, int height);
 
     // Sets the label's size and its letters: one flag a pixel, row by row, true where ink goes.

@@ -5,52 +5,36 @@
 #include "pet/stage/win32/ScenePicture.h"
 #include "pet/stage/win32/SceneWord.h"
 
+#include "pet/core/Scene.h"
 #include "pet/gdi/GdiTypes.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+class ArtSurfaces;
 
 // picBox, the stage, as one picture: its persistent drawing with every control on it drawn over
 // it, back to front. Every change marks the stage pixels it touched; the window takes that one
 // rectangle when a handler of the rules returns, composes it and shows it with one copy. Plain
 // C++, so the pixels are the same wherever the window is, and tests compare them directly.
-class StageScene {
+class StageScene : public Scene {
 public:
-    // The stage's persistent drawing stays owned by the caller and must outlive the scene.
-    explicit StageScene(const gdi::Surface& drawing);
+    // Draws the word's letters as the platform's font renderer does; nothing where there is none.
+    using LetterRenderer = std::function<std::optional<SceneWord::Letters>()>;
+
+    // The art must outlive the scene. `present` shows the changes on the window now; `letters`
+    // draws the word "BIF" when it is first shown (without one the word shows no letters).
+    StageScene(const ArtSurfaces& art, std::function<void()> present, LetterRenderer letters);
 
     int Width() const;
     int Height() const;
 
-    // A new item on top of the others, owned by the scene until Delete.
-    template <class Item, class... Args>
-    Item* Make(Args&&... args)
-    {
-        auto item = std::make_unique<Item>(std::forward<Args>(args)...);
-        Item* made = item.get();
-        items.push_back(std::move(item));
-        MarkDirty(made->Place());
-        return made;
-    }
-    void Delete(SceneItem* item);
-    // Puts the item behind every other item.
-    void Lower(SceneItem& item);
     // Back to front; -1 for an item that is not on the stage.
-    int StackingIndex(const SceneItem* item) const;
+    int StackingIndex(const SceneNode* item) const;
     int ItemCount() const { return static_cast<int>(items.size()); }
-
-    void Move(SceneItem& item, int x, int y);
-    void SetShown(SceneItem& item, bool shown);
-    void SetPicture(ScenePicture& item, const gdi::Surface& picture);
-    void SetSpeakText(SceneBubble& bubble, const std::string& text);
-    void MoveSpeak(SceneBubble& bubble, int x, int y);
-    void SetLetters(SceneWord& word, int width, int height, std::vector<bool> ink);
-
-    // What was drawn into the stage's or a bubble's drawing through a device context.
-    void DrawingChanged(const gdi::Rect& area);
-    void DrawingChanged();
-    void BubbleDrawingChanged(const SceneBubble& bubble);
 
     // Stage pixels to compose again, clipped to the stage.
     void MarkDirty(const gdi::Rect& area);
@@ -63,10 +47,46 @@ public:
     // top-left corner at (originX, originY).
     void Compose(gdi::Surface& target, int originX, int originY, const gdi::Rect& area) const;
 
+    // Scene
+    void SetDrawing(const gdi::Surface& drawing) override;
+    void DrawingChanged() override;
+    void DrawingChanged(const gdi::Rect& area) override;
+    SceneNode& MakePicture(PetPicture picture) override;
+    SceneNode& MakeCopy(const SceneNode& picture) override;
+    SceneNode& MakeWord(int width, int height) override;
+    SceneNode& MakeBubble(const gdi::Surface& drawing) override;
+    void Delete(SceneNode& item) override;
+    void Move(SceneNode& item, int x, int y) override;
+    int Y(const SceneNode& item) const override;
+    int Width(const SceneNode& item) const override;
+    void SetShown(SceneNode& item, bool shown) override;
+    void Lower(SceneNode& item) override;
+    void SetPicture(SceneNode& item, PetPicture picture) override;
+    void FitWordToItsFont(SceneNode& word) override;
+    void SetSpeakText(SceneNode& bubble, const std::string& text) override;
+    void MoveSpeak(SceneNode& bubble, int x, int y) override;
+    gdi::Rect SpeakPlace(const SceneNode& bubble) const override;
+    void BubbleDrawingChanged(SceneNode& bubble) override;
+    void MarkAllChanged() override;
+    void Present() override;
+
 private:
+    // A new item on top of the others, owned by the scene until Delete.
+    template <class Item, class... Args>
+    Item& Make(Args&&... args)
+    {
+        auto item = std::make_unique<Item>(std::forward<Args>(args)...);
+        Item& made = *item;
+        items.push_back(std::move(item));
+        MarkDirty(made.Place());
+        return made;
+    }
     void MarkItem(const SceneItem& item);
 
-    const gdi::Surface& drawing;
+    const ArtSurfaces& art;
+    std::function<void()> present;
+    LetterRenderer renderLetters;
+    const gdi::Surface* drawing = nullptr;
     std::vector<std::unique_ptr<SceneItem>> items; // back to front
     gdi::Rect dirty;
 };

@@ -7,8 +7,9 @@
 #include "pet/desktop/qt/SystemCloseRequest.h"
 #include "pet/core/TrayGuard.h"
 #include "pet/sim/PetSim.h"
-#include "pet/stage/qt/PetStage.h"
-#include "pet/stage/qt/StageOwner.h"
+#include "pet/core/StageOwner.h"
+#include "pet/stage/qt/StageControls.h"
+#include "pet/stage/qt/WidgetScene.h"
 #include "common/qt/WindowOnScreen.h"
 
 #include <QPoint>
@@ -67,7 +68,7 @@ public:
     void PopupMenu();
 
     sim::PetSim& Sim() { return petSim; }
-    PetStage& Stage() { return stage; }
+    StageControls& Stage() { return stage; }
     const TrayGuard& Guard() const { return trayGuard; }
     const TrayIcon& Tray() const { return trayIcon; }
     bool IsAlwaysOnTop() const;
@@ -131,7 +132,8 @@ private:
     sim::RandomSource& random;
     DesktopPlatform::Kind desktop;
     ArtStore art;
-    PetStage stage{*this, art, *this};
+    WidgetScene scene{*this, art};
+    StageControls stage{scene, *this};
     sim::PetSim petSim;
     TrayIcon trayIcon;
     TrayGuard trayGuard;

@@ -3,9 +3,10 @@
 #include "pet/stage/win32/ArtStore.h"
 #include "pet/window/win32/RoundButton.h"
 #include "pet/tray/win32/TrayIcon.h"
-#include "pet/stage/win32/WinPetStage.h"
-#include "pet/stage/win32/WinStageOwner.h"
+#include "pet/stage/win32/StageScene.h"
 
+#include "pet/core/PetStage.h"
+#include "pet/core/StageOwner.h"
 #include "pet/core/TrayGuard.h"
 #include "pet/gdi/Surface.h"
 #include "pet/sim/ClockRandomSource.h"
@@ -22,7 +23,7 @@
 #include <optional>
 #include <vector>
 
-// The pet window: a borderless egg-shaped face with the stage the pet lives on (WinPetStage), five
+// The pet window: a borderless egg-shaped face with the stage the pet lives on (PetStage), five
 // round buttons, a tray icon and a popup menu. It composes the stage's changes into one picture
 // of the whole window and shows them with one copy, and gives the rules its clocks, its click and
 // its end; clicks, clock ticks and the tray's messages go to small handlers named as the program
@@ -30,7 +31,7 @@
 // keeps its place against wine's misreadings, draws and cuts everything again at its monitor's
 // scale when the DPI changes, and runs its own window procedure, one short function each, which
 // makes it longer than the other classes.
-class frmMain : private WinStageOwner, private WindowProcedure<frmMain> {
+class frmMain : private StageOwner, private WindowProcedure<frmMain> {
 public:
     explicit frmMain(HINSTANCE instance);
     ~frmMain() override;
@@ -94,13 +95,12 @@ private:
     void RunRules(const std::function<void()>& handler);
     void Present();
 
-    // WinStageOwner
+    // StageOwner
     void StartTimer(Clock clock) override;
     void StopTimer(Clock clock) override;
     void SetTimerPeriod(Clock clock, std::int32_t ms) override;
     void PlayClick() override;
     void UnloadWindow() override;
-    void PresentStage() override;
 
     HINSTANCE instance = nullptr;
     int scale = 1; // device pixels per pixel of the pet, from the DPI of the window's monitor
@@ -110,7 +110,8 @@ private:
     ArtStore art;
 
     gdi::Surface frame; // the whole window at the pet's pixels: the face with the stage on it
-    WinPetStage stage;
+    StageScene scene; // picBox
+    PetStage stage;
 
     std::array<std::unique_ptr<RoundButton>, 3> picBtn;
     std::array<std::unique_ptr<RoundButton>, 2> picBtnReset;

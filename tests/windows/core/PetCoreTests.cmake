@@ -6,6 +6,7 @@ set(PET_CORE_TESTS
   tst_dibfile
   tst_dpiscale
   tst_fullscreenrule
+  tst_petstage
   tst_poopcontrolarray
   tst_savedsettingtext
   tst_speechfont

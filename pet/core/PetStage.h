@@ -1,47 +1,40 @@
 #pragma once
 
+#include "pet/core/PetPicture.h"
 #include "pet/core/PoopControlArray.h"
+#include "pet/core/SceneNode.h"
 #include "pet/gdi/Gdi.h"
 #include "pet/gdi/Surface.h"
 #include "pet/sim/Stage.h"
-#include "pet/stage/qt/ArtStore.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-class QWidget;
-class SpeakLabel;
-class StageScene;
-class SceneBubble;
-class SceneItem;
-class SceneWord;
+class ArtSurfaces;
+class Scene;
 class StageOwner;
-class ScenePicture;
 
-// The rules' stage over the real stage: picBox with the pet, its props, the droppings, the
-// bubble and the word "BIF", the persistent drawings the rules paint on through the raster layer,
-// and the art store's pictures as surfaces for their copies. What is the window's (the clocks,
-// the click, the end) goes to the owner. It answers every one of the rules' thirty-eight calls on
-// the stage, one short function each, which makes it longer than the other classes.
+// The rules' stage, written once for every skin: picBox with the pet, its props, the droppings,
+// the bubble and the word "BIF" as items of the skin's scene, the persistent drawings the rules
+// paint on through the raster layer, and the art's pictures with device contexts for their
+// copies. What is the window's (the clocks, the click, the end) goes to the owner. It answers
+// every one of the rules' thirty-eight calls on the stage, one short function each, which makes
+// it longer than the other classes.
 class PetStage : public sim::Stage {
 public:
-    // The stage's controls are made on `window`; `art` and `owner` must outlive the stage.
-    PetStage(QWidget& window, const ArtStore& art, StageOwner& owner);
+    // The controls are made on `scene` at once; `scene`, `art` and `owner` must outlive the stage.
+    PetStage(Scene& scene, const ArtSurfaces& art, StageOwner& owner);
     ~PetStage() override;
+    PetStage(const PetStage&) = delete;
+    PetStage& operator=(const PetStage&) = delete;
 
-    // Sends the display what the rules changed on the stage since the last call.
+    // Shows what the rules changed on the stage since the last call.
     void Present();
 
-    // The controls, named as they have always been.
-    StageScene* picBox = nullptr;
-    SceneBubble* picBubble = nullptr;
-    SpeakLabel* lblSpeak = nullptr;
-    ScenePicture* picNibbet = nullptr;
-    ScenePicture* picGlove = nullptr;
-    ScenePicture* picCandy = nullptr;
-    SceneWord* lblBIF = nullptr;
-    PoopControlArray<ScenePicture> picPoop{PoopActions()};
+    // The scene's item behind a control, and the droppings' array, for the skin to read.
+    SceneNode& Item(Control control) const;
+    const PoopControlArray<SceneNode>& Droppings() const { return picPoop; }
 
     // sim::Stage
     void Show(Control control) override;
@@ -83,35 +76,37 @@ public:
     gdi::Gdi& Gdi() override;
 
 private:
-    // A picture of the art store held as a gdi surface, for the rules' raster copies.
+    // A picture of the art held with a device context of the raster layer.
     struct GdiPicture {
-        gdi::Surface surface{1, 1};
+        const gdi::Surface* surface = nullptr;
         gdi::HDC dc = 0;
     };
 
+    GdiPicture PictureWithDc(PetPicture picture);
     void BuildGdiPictures();
-    void BuildStage(QWidget& window);
-    void FitBifToItsFont();
-    SceneItem* ControlItem(Control control) const;
-    PoopControlArray<ScenePicture>::PictureActions PoopActions();
-    GdiPicture& PictureFor(sim::PictureHolder holder);
+    void BuildStage();
+    SceneNode& MakeControl(Control control, PetPicture picture, int x, int y);
+    void Place(SceneNode& item, float x, float y);
     const GdiPicture& PictureFor(sim::PictureHolder holder) const;
-    const QPixmap& PixmapFor(sim::PictureHolder holder) const;
-    static void Place(SceneItem* item, float x, float y);
+    PoopControlArray<SceneNode>::PictureActions PoopActions();
 
-    const ArtStore& art;
+    Scene& scene;
+    const ArtSurfaces& art;
     StageOwner& owner;
     gdi::Gdi drawingLayer;
-    gdi::Surface stageSurface;
+    gdi::Surface stageSurface; // picBox's persistent drawing
     gdi::Surface bubbleSurface;
     gdi::HDC stageDc = 0;
     gdi::HDC bubbleDc = 0;
-    std::array<GdiPicture, 5> pictures;
+    std::array<GdiPicture, 5> pictures; // by holder
     GdiPicture scratch;
+
+    std::array<SceneNode*, 5> controls{}; // by Control
+    PoopControlArray<SceneNode> picPoop{PoopActions()};
+    bool bifFitted = false;
 
     // The places the rules set, kept exactly as set (the items sit on whole pixels).
     std::array<float, 5> controlX{};
     float nibbetY = 0;
     sim::PictureHolder nibbetPicture = sim::PictureHolder::NibbetGfx1;
-    bool bifFontSet = false;
 };
