@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pet/core/LayoutGeometry.h"
+#include "pet/core/WindowLayout.h"
 
 #include <array>
 #include <string>
@@ -10,7 +11,7 @@
 // our own constant; none ever comes from outside.
 namespace AboutContent {
 
-inline constexpr std::string_view kApplicationTitle = "QUIBBLON";
+inline constexpr std::string_view kApplicationTitle = WindowLayout::kTitle;
 inline constexpr std::string_view kDescription = "NIBBET IS OUR NICE FRIEND";
 inline constexpr std::string_view kDisclaimer =
     "QUIBBLON by the Quibblon team. Say hello in the chat channel #quibblon!";

@@ -47,6 +47,17 @@ inline constexpr std::array<const char*, 2> kSmallButtonTips{"QUIT", "RESET"};
 inline constexpr std::array<const char*, 3> kCareButtonNames{"Feed", "Beat", "Clean up poop"};
 inline constexpr std::array<const char*, 2> kSmallButtonNames{"Quit", "Reset"};
 
+// The window's title, which the system's window list and accessibility show although no caption
+// does, and the words of its popup menu (mnuSystemTray), the same in the tray's menu.
+inline constexpr const char* kTitle = "QUIBBLON";
+inline constexpr const char* kMenuAlwaysOnTop = "&Always on top";
+inline constexpr const char* kMenuExit = "E&XIT";
+inline constexpr const char* kMenuAbout = "&ABOUT QUIBBLON";
+// The tray icon's tip: the title, followed by blanks as it has always been (kTrayTipWidth
+// characters in all where the skin pads it; the Win32 record's field is blank to its end).
+inline constexpr const char* kTrayTip = kTitle;
+constexpr int kTrayTipWidth = 63;
+
 // The name of the button whose tool tip is `tip`; empty for a tip no button has.
 constexpr std::string_view ButtonName(std::string_view tip)
 {

@@ -3,6 +3,8 @@
 #include "pet/tray/qt/DBusMenu.h"
 #include "pet/tray/qt/DBusTrayTypes.h"
 
+#include "pet/core/WindowLayout.h"
+
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
 #include <QIcon>
@@ -59,7 +61,7 @@ public:
 
     QString Category() const { return QStringLiteral("ApplicationStatus"); }
     QString Id() const { return QStringLiteral("quibblon"); }
-    QString Title() const { return QStringLiteral("QUIBBLON"); }
+    QString Title() const { return QString::fromLatin1(WindowLayout::kTitle); }
     QString Status() const { return QStringLiteral("Active"); }
     int WindowId() const { return 0; }
     QString IconName() const { return {}; }

@@ -1,6 +1,7 @@
 #include "pet/tray/qt/TrayIcon.h"
 
 #include "pet/core/TrayGuard.h"
+#include "pet/core/WindowLayout.h"
 #include "pet/tray/qt/StatusNotifierItem.h"
 
 #include <QDBusConnection>
@@ -17,7 +18,7 @@ TrayIcon::~TrayIcon() = default;
 
 QString TrayIcon::Tip()
 {
-    return QStringLiteral("QUIBBLON").leftJustified(63, QLatin1Char(' '));
+    return QString::fromLatin1(WindowLayout::kTrayTip).leftJustified(WindowLayout::kTrayTipWidth, QLatin1Char(' '));
 }
 
 void TrayIcon::Add(const QIcon& icon, QMenu* exportedMenu)

@@ -1,5 +1,7 @@
 #include "pet/tray/win32/TrayIcon.h"
 
+#include "pet/core/WindowLayout.h"
+
 #include <cstring>
 
 void TrayIcon::Fill(HWND window, HICON icon)
@@ -12,9 +14,8 @@ void TrayIcon::Fill(HWND window, HICON icon)
     record.uCallbackMessage = kCallbackMessage;
     record.hIcon = icon;
     // The tip at the left of its 64 bytes, blanks after it and one zero byte at the end.
-    static constexpr char kTip[] = "QUIBBLON";
     std::memset(record.szTip, ' ', sizeof record.szTip - 1);
-    std::memcpy(record.szTip, kTip, sizeof kTip - 1);
+    std::memcpy(record.szTip, WindowLayout::kTrayTip, std::strlen(WindowLayout::kTrayTip));
     record.szTip[sizeof record.szTip - 1] = '\0';
 }
 

@@ -66,7 +66,7 @@ frmMain::frmMain(SoundPlayer& clickSound, sim::RandomSource& randomSource, Deskt
     , petSim(stage, randomSource)
     , trayGuard({[this] { RaiseAndFocus(); }, [this] { PopupMenu(); }})
 {
-    setWindowTitle(QStringLiteral("QUIBBLON"));
+    setWindowTitle(QString::fromLatin1(WindowLayout::kTitle));
     setWindowIcon(art.ProgramIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     FollowDesktop();
@@ -150,10 +150,10 @@ void frmMain::BuildButtons()
 void frmMain::BuildMenu()
 {
     mnuSystemTray = new QMenu(QStringLiteral("blah"), this);
-    mnuAlwaysOnTop = mnuSystemTray->addAction(QStringLiteral("&Always on top"));
+    mnuAlwaysOnTop = mnuSystemTray->addAction(QString::fromLatin1(WindowLayout::kMenuAlwaysOnTop));
     mnuAlwaysOnTop->setCheckable(true);
-    mnuExit = mnuSystemTray->addAction(QStringLiteral("E&XIT"));
-    mnuAbout = mnuSystemTray->addAction(QStringLiteral("&ABOUT QUIBBLON"));
+    mnuExit = mnuSystemTray->addAction(QString::fromLatin1(WindowLayout::kMenuExit));
+    mnuAbout = mnuSystemTray->addAction(QString::fromLatin1(WindowLayout::kMenuAbout));
     // A checkable item flips its own check mark when chosen; the handler then applies it.
     connect(mnuAlwaysOnTop, &QAction::triggered, this, &frmMain::ApplyAlwaysOnTop);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);

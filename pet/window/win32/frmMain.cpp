@@ -6,7 +6,6 @@
 #include "pet/window/win32/DpiAwareness.h"
 #include "pet/window/win32/DpiPlacement.h"
 #include "pet/window/win32/EllipticRegion.h"
-#include "pet/stage/win32/BifLetters.h"
 #include "pet/stage/win32/Rects.h"
 #include "pet/about/win32/frmAbout.h"
 
@@ -19,10 +18,12 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 constexpr wchar_t kClassName[] = L"QUIBBLONfrmMain";
-constexpr wchar_t kTitle[] = L"QUIBBLON";
 constexpr UINT_PTR kTimer1 = 1;
 constexpr UINT_PTR kTimer2 = 2;
 constexpr UINT kMendShownPlace = WM_APP + 1;
@@ -44,21 +45,27 @@ POINT PointOf(LPARAM lParam)
     return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
 
+// The window's title and menu words are plain ASCII.
+std::wstring Widen(const char* text)
+{
+    const std::string_view narrow(text);
+    return std::wstring(narrow.begin(), narrow.end());
+}
+
 } // namespace
 
 frmMain::frmMain(HINSTANCE programInstance)
     : instance(programInstance)
     , art(programInstance)
     , frame(art.Surface(Picture::Face))
-    , scene(art, [this] { Present(); }, BifLetters::Render)
-    , stage(scene, art, *this)
+    , stage(art, *this)
     , petSim(stage, random)
     , trayGuard({[this] { RaiseAndFocus(); }, [this] { PopupMenu(); }})
 {
     timers[0].period = WindowLayout::kTimer1Period;
     timers[1].period = WindowLayout::kTimer2Period;
-    scene.MarkAllDirty();
-    scene.Compose(frame, WindowLayout::kStage.x, WindowLayout::kStage.y, scene.TakeDirty());
+    stage.MarkAllChanged();
+    stage.ComposeInto(frame, stage.TakeChanges());
 }
 
 frmMain::~frmMain()
@@ -88,8 +95,9 @@ bool frmMain::Create()
     // A tool window has no taskbar button; the tray icon is the way back to it. The minimise box
     // (no caption shows it) lets the window know when the desktop has minimised it, so that the
     // tray can bring it back.
-    hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, kTitle, WS_POPUP | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0,
-                           frame.width(), frame.height(), nullptr, nullptr, instance, this);
+    hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, Widen(WindowLayout::kTitle).c_str(),
+                           WS_POPUP | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0, frame.width(), frame.height(), nullptr,
+                           nullptr, instance, this);
     if (hwnd == nullptr)
         return false;
     // The window's DPI is that of the monitor it lies on, the primary, where it will show: read
@@ -156,9 +164,9 @@ void frmMain::BuildMenu()
 {
     // mnuSystemTray ("blah", never shown as a menu bar): a popup of three items.
     mnuSystemTray = CreatePopupMenu();
-    AppendMenuW(mnuSystemTray, MF_STRING, kAlwaysOnTop, L"&Always on top");
-    AppendMenuW(mnuSystemTray, MF_STRING, kExit, L"E&XIT");
-    AppendMenuW(mnuSystemTray, MF_STRING, kAbout, L"&ABOUT QUIBBLON");
+    AppendMenuW(mnuSystemTray, MF_STRING, kAlwaysOnTop, Widen(WindowLayout::kMenuAlwaysOnTop).c_str());
+    AppendMenuW(mnuSystemTray, MF_STRING, kExit, Widen(WindowLayout::kMenuExit).c_str());
+    AppendMenuW(mnuSystemTray, MF_STRING, kAbout, Widen(WindowLayout::kMenuAbout).c_str());
 }
 
 // ---- start-up and the window's shape ------------------------------------------------------
@@ -539,10 +547,10 @@ void frmMain::RunRules(const std::function<void()>& handler)
 
 void frmMain::Present()
 {
-    const gdi::Rect area = scene.TakeDirty();
+    const gdi::Rect area = stage.TakeChanges();
     if (Rects::IsEmpty(area) || hwnd == nullptr)
         return;
-    scene.Compose(frame, WindowLayout::kStage.x, WindowLayout::kStage.y, area);
+    stage.ComposeInto(frame, area);
     HDC dc = GetDC(hwnd);
     DibBlit::Show(dc, frame, 0, 0, Rects::Moved(area, WindowLayout::kStage.x, WindowLayout::kStage.y), scale);
     ReleaseDC(hwnd, dc);
@@ -583,4 +591,9 @@ void frmMain::PlayClick()
 void frmMain::UnloadWindow()
 {
     Unload();
+}
+
+void frmMain::PresentStage()
+{
+    Present();
 }
