@@ -6,6 +6,7 @@
 #include "pet/window/win32/DpiAwareness.h"
 #include "pet/window/win32/DpiPlacement.h"
 #include "pet/window/win32/EllipticRegion.h"
+#include "pet/stage/win32/BifLetters.h"
 #include "pet/stage/win32/Rects.h"
 #include "pet/about/win32/frmAbout.h"
 
@@ -58,14 +59,15 @@ frmMain::frmMain(HINSTANCE programInstance)
     : instance(programInstance)
     , art(programInstance)
     , frame(art.Surface(Picture::Face))
-    , stage(art, *this)
+    , scene(art, [this] { Present(); }, BifLetters::Render)
+    , stage(scene, art, *this)
     , petSim(stage, random)
     , trayGuard({[this] { RaiseAndFocus(); }, [this] { PopupMenu(); }})
 {
     timers[0].period = WindowLayout::kTimer1Period;
     timers[1].period = WindowLayout::kTimer2Period;
-    stage.MarkAllChanged();
-    stage.ComposeInto(frame, stage.TakeChanges());
+    scene.MarkAllDirty();
+    scene.Compose(frame, WindowLayout::kStage.x, WindowLayout::kStage.y, scene.TakeDirty());
 }
 
 frmMain::~frmMain()
@@ -547,10 +549,10 @@ void frmMain::RunRules(const std::function<void()>& handler)
 
 void frmMain::Present()
 {
-    const gdi::Rect area = stage.TakeChanges();
+    const gdi::Rect area = scene.TakeDirty();
     if (Rects::IsEmpty(area) || hwnd == nullptr)
         return;
-    stage.ComposeInto(frame, area);
+    scene.Compose(frame, WindowLayout::kStage.x, WindowLayout::kStage.y, area);
     HDC dc = GetDC(hwnd);
     DibBlit::Show(dc, frame, 0, 0, Rects::Moved(area, WindowLayout::kStage.x, WindowLayout::kStage.y), scale);
     ReleaseDC(hwnd, dc);
@@ -591,9 +593,4 @@ void frmMain::PlayClick()
 void frmMain::UnloadWindow()
 {
     Unload();
-}
-
-void frmMain::PresentStage()
-{
-    Present();
 }
