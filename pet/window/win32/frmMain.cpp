@@ -113,6 +113,7 @@ bool frmMain::Create()
     Form_Load();
     ShowCentred();
     KeepWithinReach();
+    fullScreenWatch.Follow(hwnd, AlwaysOnTopChecked());
     // The clocks run from the moment the window handles events.
     StartTimer(Clock::Timer1);
     StartTimer(Clock::Timer2);
@@ -311,12 +312,18 @@ LRESULT frmMain::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case WM_WINDOWPOSCHANGED:
         WatchShownPlace(*reinterpret_cast<const WINDOWPOS*>(lParam));
+        fullScreenWatch.PetPlaced(*reinterpret_cast<const WINDOWPOS*>(lParam));
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case kMendShownPlace:
         MendShownPlace();
         return 0;
+    case WM_ACTIVATEAPP:
+        // Under wine the pet's own activation is all it hears of another program coming to the front.
+        fullScreenWatch.Check();
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_DISPLAYCHANGE:
         KeepWithinReach();
+        fullScreenWatch.Check();
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case DpiPlacement::kGetDpiScaledSize:
         *reinterpret_cast<SIZE*>(lParam) = DpiPlacement::SizeAt(hwnd, SizeAt(1), static_cast<int>(wParam));
@@ -454,6 +461,7 @@ void frmMain::mnuAlwaysOnTop_Click()
     CheckMenuItem(mnuSystemTray, kAlwaysOnTop, MF_BYCOMMAND | (AlwaysOnTopChecked() ? MF_UNCHECKED : MF_CHECKED));
     const bool on = AlwaysOnTopChecked();
     SetWindowPos(hwnd, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    fullScreenWatch.Follow(hwnd, on);
     // Stored at once as well as at closing: a power cut runs no closing handler.
     AlwaysOnTopSetting::Save(on);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pet/stage/win32/ArtStore.h"
+#include "pet/window/win32/FullScreenWatch.h"
 #include "pet/window/win32/RoundButton.h"
 #include "pet/tray/win32/TrayIcon.h"
 #include "pet/stage/win32/StageScene.h"
@@ -130,4 +131,6 @@ private:
     // Where the window was shown, until a press on the body shows that the system agrees or the
     // place has been asserted again once.
     std::optional<POINT> shownAt;
+    // While "Always on top" is ticked, keeps the window below a program in full screen in front.
+    FullScreenWatch fullScreenWatch;
 };
