@@ -4,7 +4,6 @@
 
 #include <QSettings>
 
-namespace AlwaysOnTopSetting {
 namespace {
 
 QString FromView(std::string_view text)
@@ -17,22 +16,55 @@ QString Key()
     return FromView(AlwaysOnTopText::kKey);
 }
 
+// A fresh store object each time: another pet may have written the file since.
+class Section {
+public:
+    Section()
+        : settings(FromView(AlwaysOnTopText::kApplication), FromView(AlwaysOnTopText::kApplication))
+    {
+        settings.beginGroup(FromView(AlwaysOnTopText::kSection));
+    }
+    QSettings settings;
+};
+
 } // namespace
 
-bool Read()
+bool AlwaysOnTopSetting::Read()
 {
-    QSettings settings(FromView(AlwaysOnTopText::kApplication), FromView(AlwaysOnTopText::kApplication));
-    settings.beginGroup(FromView(AlwaysOnTopText::kSection));
-    const QByteArray text = settings.value(Key(), FromView(AlwaysOnTopText::ToText(false))).toString().toUtf8();
-    return AlwaysOnTopText::FromText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))
-        == AlwaysOnTopText::Reading::True;
+    const std::string text = StoredText().value_or(std::string(AlwaysOnTopText::ToText(false)));
+    return AlwaysOnTopText::FromText(text) == AlwaysOnTopText::Reading::True;
 }
 
-void Save(bool on)
+bool AlwaysOnTopSetting::Save(bool on)
 {
-    QSettings settings(FromView(AlwaysOnTopText::kApplication), FromView(AlwaysOnTopText::kApplication));
-    settings.beginGroup(FromView(AlwaysOnTopText::kSection));
-    settings.setValue(Key(), FromView(AlwaysOnTopText::ToText(on)));
+    Section section;
+    section.settings.setValue(Key(), FromView(AlwaysOnTopText::ToText(on)));
+    section.settings.sync();
+    return section.settings.status() == QSettings::NoError;
 }
 
-} // namespace AlwaysOnTopSetting
+std::optional<std::string> AlwaysOnTopSetting::StoredText()
+{
+    Section section;
+    if (!section.settings.contains(Key()))
+        return std::nullopt;
+    return section.settings.value(Key()).toString().toStdString();
+}
+
+bool AlwaysOnTopSetting::Load()
+{
+    const bool on = Read();
+    choice.Loaded(on);
+    return on;
+}
+
+void AlwaysOnTopSetting::Choose(bool on)
+{
+    choice.Chosen(on, Save(on));
+}
+
+void AlwaysOnTopSetting::Close(bool on)
+{
+    if (choice.StoreAtClosing(on, StoredText()))
+        Save(on);
+}

@@ -186,7 +186,7 @@ void frmMain::Load(LoadObserver observer)
     step(LoadStep::SeedRandom);
     petSim.LoadPhrases();
     step(LoadStep::LoadPhrases);
-    if (AlwaysOnTopSetting::Read() && mnuAlwaysOnTop->isEnabled())
+    if (alwaysOnTop.Load() && mnuAlwaysOnTop->isEnabled())
         mnuAlwaysOnTop_Click();
     step(LoadStep::AlwaysOnTop);
     trayIcon.Add(art.ProgramIcon(), mnuSystemTray);
@@ -298,7 +298,7 @@ void frmMain::ApplyAlwaysOnTop()
     else
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
     // Stored at once as well as at closing: a dying display or a power cut runs no closing handler.
-    AlwaysOnTopSetting::Save(on);
+    alwaysOnTop.Choose(on);
 }
 
 bool frmMain::IsAlwaysOnTop() const
@@ -336,7 +336,7 @@ void frmMain::Form_QueryUnload()
     unloaded = true;
     trayIcon.Remove();
     if (mnuAlwaysOnTop->isEnabled())
-        AlwaysOnTopSetting::Save(mnuAlwaysOnTop->isChecked());
+        alwaysOnTop.Close(mnuAlwaysOnTop->isChecked());
     Timer1.stop();
     Timer2.stop();
 }

@@ -3,6 +3,7 @@
 #include "pet/stage/qt/ArtStore.h"
 #include "pet/desktop/qt/DesktopPlatform.h"
 #include "pet/tray/qt/TrayIcon.h"
+#include "pet/window/qt/AlwaysOnTopSetting.h"
 #include "pet/window/qt/RidingClock.h"
 #include "pet/desktop/qt/SystemCloseRequest.h"
 #include "pet/core/TrayGuard.h"
@@ -137,6 +138,7 @@ private:
     sim::PetSim petSim;
     TrayIcon trayIcon;
     TrayGuard trayGuard;
+    AlwaysOnTopSetting alwaysOnTop;
     SystemCloseRequest systemClose{*this};
     WindowOnScreen onScreen{*this, ScreenPlacement::Shape::Ellipse};
     bool unloaded = false;

@@ -4,9 +4,6 @@
 
 #include <windows.h>
 
-#include <string>
-
-namespace AlwaysOnTopSetting {
 namespace {
 
 std::string SectionKey()
@@ -16,28 +13,52 @@ std::string SectionKey()
 
 } // namespace
 
-bool Read()
+bool AlwaysOnTopSetting::Read()
+{
+    const std::string text = StoredText().value_or(std::string(AlwaysOnTopText::ToText(false)));
+    return AlwaysOnTopText::FromText(text) == AlwaysOnTopText::Reading::True;
+}
+
+bool AlwaysOnTopSetting::Save(bool on)
+{
+    HKEY section = nullptr;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, SectionKey().c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &section,
+                        nullptr) != ERROR_SUCCESS)
+        return false;
+    const std::string key(AlwaysOnTopText::kKey);
+    const std::string value(AlwaysOnTopText::ToText(on));
+    const LSTATUS status = RegSetValueExA(section, key.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                                          static_cast<DWORD>(value.size() + 1));
+    RegCloseKey(section);
+    return status == ERROR_SUCCESS;
+}
+
+std::optional<std::string> AlwaysOnTopSetting::StoredText()
 {
     const std::string key(AlwaysOnTopText::kKey);
     char text[64] = {};
     DWORD size = sizeof text - 1;
     const LSTATUS status = RegGetValueA(HKEY_CURRENT_USER, SectionKey().c_str(), key.c_str(), RRF_RT_REG_SZ, nullptr,
                                         text, &size);
-    const std::string_view stored = status == ERROR_SUCCESS ? std::string_view(text) : AlwaysOnTopText::ToText(false);
-    return AlwaysOnTopText::FromText(stored) == AlwaysOnTopText::Reading::True;
+    if (status != ERROR_SUCCESS)
+        return std::nullopt;
+    return std::string(text);
 }
 
-void Save(bool on)
+bool AlwaysOnTopSetting::Load()
 {
-    HKEY section = nullptr;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, SectionKey().c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &section,
-                        nullptr) != ERROR_SUCCESS)
-        return;
-    const std::string key(AlwaysOnTopText::kKey);
-    const std::string value(AlwaysOnTopText::ToText(on));
-    RegSetValueExA(section, key.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                   static_cast<DWORD>(value.size() + 1));
-    RegCloseKey(section);
+    const bool on = Read();
+    choice.Loaded(on);
+    return on;
 }
 
-} // namespace AlwaysOnTopSetting
+void AlwaysOnTopSetting::Choose(bool on)
+{
+    choice.Chosen(on, Save(on));
+}
+
+void AlwaysOnTopSetting::Close(bool on)
+{
+    if (choice.StoreAtClosing(on, StoredText()))
+        Save(on);
+}

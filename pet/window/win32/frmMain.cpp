@@ -180,7 +180,7 @@ void frmMain::Form_Load()
     petSim.ResetPet();
     random.Seed();
     petSim.LoadPhrases();
-    if (AlwaysOnTopSetting::Read())
+    if (alwaysOnTop.Load())
         mnuAlwaysOnTop_Click();
     trayIcon.Fill(hwnd, art.SmallIcon());
     trayIcon.Add();
@@ -463,7 +463,7 @@ void frmMain::mnuAlwaysOnTop_Click()
     SetWindowPos(hwnd, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     fullScreenWatch.Follow(hwnd, on);
     // Stored at once as well as at closing: a power cut runs no closing handler.
-    AlwaysOnTopSetting::Save(on);
+    alwaysOnTop.Choose(on);
 }
 
 void frmMain::mnuExit_Click()
@@ -496,7 +496,7 @@ void frmMain::Form_QueryUnload()
 {
     unloaded = true;
     trayIcon.Remove();
-    AlwaysOnTopSetting::Save(AlwaysOnTopChecked());
+    alwaysOnTop.Close(AlwaysOnTopChecked());
     StopTimer(Clock::Timer1);
     StopTimer(Clock::Timer2);
 }

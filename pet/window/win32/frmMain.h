@@ -2,6 +2,7 @@
 
 #include "pet/stage/win32/ArtStore.h"
 #include "pet/window/win32/FullScreenWatch.h"
+#include "pet/window/win32/AlwaysOnTopSetting.h"
 #include "pet/window/win32/RoundButton.h"
 #include "pet/tray/win32/TrayIcon.h"
 #include "pet/stage/win32/StageScene.h"
@@ -126,6 +127,7 @@ private:
     sim::ClockRandomSource random;
     sim::PetSim petSim;
     TrayIcon trayIcon;
+    AlwaysOnTopSetting alwaysOnTop;
     TrayGuard trayGuard;
     bool unloaded = false;
     // Where the window was shown, until a press on the body shows that the system agrees or the

@@ -56,6 +56,40 @@ private slots:
         QCOMPARE(AlwaysOnTopSetting::Read(), on);
     }
 
+    // Two pets over one store, each with its own setting object.
+    void closingWritesOnlyWhatTheStoreDoesNotHoldFromThisPet()
+    {
+        TestConfigHome::Store(QVariant());
+        AlwaysOnTopSetting a;
+        AlwaysOnTopSetting b;
+        QVERIFY(!a.Load());
+        QVERIFY(!b.Load());
+        a.Choose(true);
+        QCOMPARE(TestConfigHome::Stored().toString(), QStringLiteral("True"));
+        b.Close(false);
+        QCOMPARE(TestConfigHome::Stored().toString(), QStringLiteral("True"));
+        TestConfigHome::Store(QStringLiteral("spoilt"));
+        a.Close(true);
+        QCOMPARE(TestConfigHome::Stored().toString(), QStringLiteral("True"));
+    }
+
+    void aPetClosingWithNothingStoredWritesItsChoice()
+    {
+        TestConfigHome::Store(QVariant());
+        AlwaysOnTopSetting pet;
+        QVERIFY(!pet.Load());
+        pet.Close(false);
+        QCOMPARE(TestConfigHome::Stored().toString(), QStringLiteral("False"));
+    }
+
+    void theStoredTextIsReadAsItIs()
+    {
+        TestConfigHome::Store(QVariant());
+        QVERIFY(!AlwaysOnTopSetting::StoredText().has_value());
+        TestConfigHome::Store(QStringLiteral("true"));
+        QCOMPARE(AlwaysOnTopSetting::StoredText().value_or(std::string()), std::string("true"));
+    }
+
     void theStoreLivesInTheRedirectedConfigFolder()
     {
         AlwaysOnTopSetting::Save(true);

@@ -420,6 +420,51 @@ private slots:
         QVERIFY(w.Tray().IsAdded());
     }
 
+    void anUntouchedPetClosingLeavesAnotherPetsNewerChoice_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char* path : {"EXIT", "QUIT", "close request"})
+            QTest::newRow(path) << QString::fromLatin1(path);
+    }
+    void anUntouchedPetClosingLeavesAnotherPetsNewerChoice()
+    {
+        // Two pets over one store: A chooses and stores at once, B never touched the choice.
+        QFETCH(QString, path);
+        QVERIFY(pet->Start());
+        PetWindowFixture other;
+        QVERIFY(other.Start());
+        frmMain& a = *pet->window;
+        frmMain& b = *other.window;
+        a.mnuAlwaysOnTop->trigger();
+        QCOMPARE(TestConfigHome::Stored().toString(), QStringLiteral("True"));
+        QVERIFY(!b.mnuAlwaysOnTop->isChecked());
+        if (path == QLatin1String("EXIT"))
+            b.mnuExit->trigger();
+        else if (path == QLatin1String("QUIT"))
+            QTest::mouseClick(b.picBtnReset[0], Qt::LeftButton, {}, b.picBtnReset[0]->rect().center());
+        else
+            b.windowHandle()->close();
+        QVERIFY(!b.isVisible());
+        QCOMPARE(TestConfigHome::Stored().toString(), QStringLiteral("True"));
+        a.mnuExit->trigger();
+        QCOMPARE(TestConfigHome::Stored().toString(), QStringLiteral("True"));
+    }
+
+    void aPetClosingAfterAnotherChoseOffLeavesThatChoice()
+    {
+        TestConfigHome::Store(QStringLiteral("True"));
+        QVERIFY(pet->Start());
+        PetWindowFixture other;
+        QVERIFY(other.Start());
+        frmMain& a = *pet->window;
+        frmMain& b = *other.window;
+        QVERIFY(b.mnuAlwaysOnTop->isChecked());
+        a.mnuAlwaysOnTop->trigger();
+        QCOMPARE(TestConfigHome::Stored().toString(), QStringLiteral("False"));
+        b.mnuExit->trigger();
+        QCOMPARE(TestConfigHome::Stored().toString(), QStringLiteral("False"));
+    }
+
     void endingEveryWindowWithTheAboutBoxOpenUnloadsThePetFirst()
     {
         // The way a signal ends the program: the pet's closing handler runs, then no window is left.

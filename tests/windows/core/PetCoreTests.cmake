@@ -2,6 +2,7 @@
 # makes each a program of its own, and the Linux build's ctest runs those under wine.
 set(PET_CORE_TESTS
   tst_aboutbox
+  tst_alwaysontopchoice
   tst_clicksoundlookup
   tst_dibfile
   tst_dpiscale
