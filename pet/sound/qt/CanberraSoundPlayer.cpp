@@ -1,6 +1,7 @@
 #include "pet/sound/qt/CanberraSoundPlayer.h"
 
 #include "pet/core/ClickSoundChoice.h"
+#include "pet/core/ClickWave.h"
 #include "pet/sound/qt/ClickSoundFile.h"
 
 
@@ -96,12 +97,14 @@ void CanberraSoundPlayer::PlayClick()
     const Canberra* canberra = sound != nullptr ? Canberra::Load() : nullptr;
     if (canberra != nullptr)
         canberra->cancel(sound, kClickId);
-    // The library reads a file's header before it answers, so a file it cannot play is known
-    // at once and the click goes on to the next place without waiting for any sound.
+    // A file is judged as on Windows first; the library then reads its header before it
+    // answers, so a file it cannot play either is known at once and the click goes on to the
+    // next place without waiting for any sound.
     ClickSoundChoice::Player player;
     if (canberra != nullptr) {
         player.playFile = [canberra, sound](const std::filesystem::path& file) {
-            return canberra->play(sound, kClickId, CA_PROP_MEDIA_FILENAME, file.c_str(), nullptr) == CA_SUCCESS;
+            return ClickWave::IsPlayable(file)
+                && canberra->play(sound, kClickId, CA_PROP_MEDIA_FILENAME, file.c_str(), nullptr) == CA_SUCCESS;
         };
         player.playDefault = [canberra, sound] {
             return canberra->play(sound, kClickId, CA_PROP_EVENT_ID, "bell", nullptr) == CA_SUCCESS;

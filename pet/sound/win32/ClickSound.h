@@ -12,7 +12,7 @@ enum class Sound { File, DefaultSound };
 
 // The folders looked in, in order.
 std::vector<std::filesystem::path> Folders();
-// Whether the file is a wave the system plays: a RIFF WAVE with PCM samples and some of them.
+// Whether the file is a wave the system plays, judged as on Linux (core/ClickWave.h).
 bool IsPlayable(const std::filesystem::path& file);
 
 // Starts the click without waiting for it; a new click cuts the one still playing.

@@ -4,6 +4,7 @@ set(PET_CORE_TESTS
   tst_aboutbox
   tst_alwaysontopchoice
   tst_clicksoundlookup
+  tst_clickwave
   tst_dibfile
   tst_dpiscale
   tst_fullscreenrule

@@ -2,6 +2,9 @@
 # A care click plays "click.wav" from the current folder, else from beside the program (wine's
 # file channel shows which file was opened); an unplayable file counts as absent, and with no
 # playable one anywhere the default sound stands in: with none in a fresh prefix, the display's bell.
+# Cut short counts as unplayable too, and is never handed to the player: a bare 44-byte header, a
+# header of no sound, a data chunk claiming more than the file holds, and a sound in a format the
+# player does not take.
 . "$(dirname "$0")/winelib.sh" "$1" "$2"
 count_bells=${3:?usage: $0 BUILD_DIR QUIBBLON.exe COUNT_BELLS}
 start_display wm tray
@@ -32,7 +35,22 @@ cases=(
   "good none current"
   "broken good beside"
   "none broken bell"
+  "header good beside"
+  "long good beside"
+  "float good beside"
+  "header none bell"
+  "empty good beside"
+  "long header bell"
 )
+# cut_short KIND FILE: the good click spoilt as KIND says.
+cut_short() {
+  case "$1" in
+    header) head -c 44 "$good_wav" > "$2" ;; # the 44-byte header alone, claiming the whole sound
+    empty) head -c 40 "$good_wav" > "$2" && printf '\0\0\0\0' >> "$2" ;; # a header of no sound
+    long) head -c 144 "$good_wav" > "$2" ;; # claims the whole sound, holds 100 bytes of it
+    float) head -c 20 "$good_wav" > "$2" && printf '\3\0' >> "$2" && tail -c +23 "$good_wav" >> "$2" ;;
+  esac
+}
 for case in "${cases[@]}"; do
   read -r in_cwd beside expect <<<"$case"
   rm -f "$win_cwd/click.wav" "$program_folder/click.wav"
@@ -40,6 +58,7 @@ for case in "${cases[@]}"; do
     case "${place%%:*}" in
       good) cp "$good_wav" "${place#*:}/click.wav" ;;
       broken) printf 'RIFF, and then no sound at all' > "${place#*:}/click.wav" ;;
+      header | empty | long | float) cut_short "${place%%:*}" "${place#*:}/click.wav" ;;
     esac
   done
   : > "$log"
@@ -55,6 +74,9 @@ for case in "${cases[@]}"; do
     current) wait_for 10 opened "$win_cwd" ;;
     beside) wait_for 10 opened "$program_folder" ;;
     bell) wait_for 10 bells_are $((before + 1)) ;;
+  esac
+  case "$in_cwd" in
+    header | empty | long | float) ! opened "$win_cwd" || fail "the $in_cwd click of the current folder was handed to the player" ;;
   esac
   kill "$pet_pid"
   wait_for 20 process_gone "$pet_pid"
