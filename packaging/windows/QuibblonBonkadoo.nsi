@@ -19,6 +19,7 @@ Target amd64-unicode
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
 !include "Sections.nsh"
+!include "${__FILEDIR__}\RunningPrograms.nsh"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -27,6 +28,8 @@ InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
 ; Installing again goes where the last install went.
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 SetCompressor /SOLID lzma
+; A file that cannot be written stops the install rather than being skipped.
+AllowSkipFiles off
 ManifestDPIAware true
 BrandingText "${PRODUCT} ${VERSION}"
 
@@ -57,8 +60,14 @@ VIAddVersionKey /LANG=1033 "OriginalFilename" "${OUTFILE_NAME}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
+!insertmacro DEFINE_RUNNING_PROGRAMS ""
+!insertmacro DEFINE_RUNNING_PROGRAMS "un."
+Var leftBehind
+
 Section "Quibblon and Bonkadoo" SecPrograms
   SectionIn RO
+  ; A running pet or game of this install holds its program file open.
+  Call CloseRunningPrograms
   ; The working folder of every shortcut made below: the pet finds its click in the current folder.
   SetOutPath "$INSTDIR"
   File "${STAGE}\QUIBBLON.exe"
@@ -114,18 +123,40 @@ Function WriteUninstallEntry
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 FunctionEnd
 
+; RemoveFile PATH: deletes PATH; one that stays goes to $leftBehind with the system's reason.
+!macro RemoveFile PATH
+  Delete "${PATH}"
+  ${If} ${FileExists} "${PATH}"
+    System::Call 'kernel32::DeleteFileW(w "${PATH}") i.r0 ?e'
+    Pop $1
+    StrCpy $2 ""
+    System::Call 'kernel32::FormatMessageW(i 0x1200, p 0, i r1, i 0, w .r2, i ${NSIS_MAX_STRLEN}, p 0)'
+    StrCpy $leftBehind "$leftBehind$\r$\n${PATH}: $2"
+  ${EndIf}
+!macroend
+
 ; Every file and shortcut the install brought, and nothing else: the pet's saved setting
 ; (HKCU\Software\QUIBBLON) stays with the user, and a folder that holds files of the user's own
 ; stays too.
+; Nothing is reported removed that is still there: a file that stays is named with the system's
+; reason, the entry stays so that the uninstall can be run again, and the uninstall fails.
 Section "Uninstall"
-  Delete "$SMPROGRAMS\Quibblon.lnk"
-  Delete "$SMPROGRAMS\Bonkadoo.lnk"
-  Delete "${RUN_AT_SIGN_IN_LINK}"
-  Delete "$INSTDIR\QUIBBLON.exe"
-  Delete "$INSTDIR\click.wav"
-  Delete "$INSTDIR\Bonkadoo.exe"
-  Delete "$INSTDIR\LICENSE.txt"
-  Delete "$INSTDIR\Uninstall.exe"
+  Call un.CloseRunningPrograms
+  StrCpy $leftBehind ""
+  !insertmacro RemoveFile "$SMPROGRAMS\Quibblon.lnk"
+  !insertmacro RemoveFile "$SMPROGRAMS\Bonkadoo.lnk"
+  !insertmacro RemoveFile "${RUN_AT_SIGN_IN_LINK}"
+  !insertmacro RemoveFile "$INSTDIR\QUIBBLON.exe"
+  !insertmacro RemoveFile "$INSTDIR\click.wav"
+  !insertmacro RemoveFile "$INSTDIR\Bonkadoo.exe"
+  !insertmacro RemoveFile "$INSTDIR\LICENSE.txt"
+  !insertmacro RemoveFile "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
+  ${If} $leftBehind != ""
+    DetailPrint "Not removed:$leftBehind"
+    MessageBox MB_OK|MB_ICONSTOP "These files of ${PRODUCT} could not be removed:$\r$\n$leftBehind" /SD IDOK
+    SetErrorLevel 2
+    Abort "Some files could not be removed."
+  ${EndIf}
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd
