@@ -74,6 +74,8 @@ constexpr std::string_view ButtonName(std::string_view tip)
 
 // picBox, the stage: 72 x 67 px.
 constexpr Rect kStage = FromTwips(480, 765, 1080, 1005);
+// The stage's name for assistive technology; its description says what shows on it (StageSight).
+inline constexpr const char* kStageName = "Nibbet's stage";
 
 // The stage's children, in stage pixels.
 constexpr Rect kBubble = FromTwips(0, 0, 1035, 210);

@@ -5,6 +5,8 @@
 #include "game/rules/FormLayout.h"
 #include "game/rules/TargetNames.h"
 
+#include "common/win32/AccessibleSubclass.h"
+#include "common/win32/ShownChildrenAccessible.h"
 #include "common/win32/WindowOnScreen.h"
 
 #include <vector>
@@ -34,7 +36,10 @@ std::wstring Widen(const std::string& text)
 
 } // namespace
 
-frmMain::frmMain(HINSTANCE programInstance) : instance(programInstance), art(programInstance)
+frmMain::frmMain(HINSTANCE programInstance)
+    : instance(programInstance)
+    , art(programInstance)
+    , accessible([this]() -> AccessibleObject* { return new ShownChildrenAccessible(hwnd, ROLE_SYSTEM_CLIENT); })
 {
     backgroundDc = CreateCompatibleDC(nullptr);
     if (art.Background() != nullptr)
@@ -104,6 +109,47 @@ void frmMain::BuildControls()
     Label6 = MakeLabel(6, FormCaptions::label6, fonts.Default(), label6);
     BuildTargets();
     focusedControl = Command3;
+    MakeAccessible();
+}
+
+// The system's own objects would call the buttons and labels by their window texts but, under
+// wine, by the wrong role and with no default action; the targets are pictures to it.
+void frmMain::MakeAccessible()
+{
+    for (HWND button : {Command3, Command1, Command2}) {
+        AccessibleSubclass::Attach(
+            button,
+            [button] {
+                AccessibleElement element = AccessibleSubclass::Describe(button, ROLE_SYSTEM_PUSHBUTTON);
+                element.defaultAction = L"Press";
+                return element;
+            },
+            [this, button] {
+                if (!IsWindowEnabled(button))
+                    return false;
+                Form_Command(static_cast<WORD>(GetDlgCtrlID(button)), BN_CLICKED);
+                return true;
+            });
+    }
+    for (HWND label : {Label2, Label1, Label3, Label4, Label5, Label6})
+        AccessibleSubclass::Attach(label, [label] { return AccessibleSubclass::Describe(label, ROLE_SYSTEM_STATICTEXT); });
+    for (int target = 1; target <= targetCount; ++target) {
+        HWND image = Image.at(static_cast<std::size_t>(target - 1));
+        AccessibleSubclass::Attach(
+            image,
+            [image] {
+                AccessibleElement element = AccessibleSubclass::Describe(image, ROLE_SYSTEM_PUSHBUTTON);
+                element.defaultAction = L"Press";
+                return element;
+            },
+            // Only a shown target can be hit, by the mouse or otherwise.
+            [this, image, target] {
+                if (!IsWindowVisible(image))
+                    return false;
+                Image_Click(target);
+                return true;
+            });
+    }
 }
 
 HWND frmMain::MakeButton(int id, const char* text, HFONT font, const PixelRect& place)
@@ -143,6 +189,10 @@ void frmMain::BuildTargets()
 LRESULT frmMain::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_GETOBJECT:
+        if (const auto answered = accessible.Answer(wParam, lParam))
+            return *answered;
+        break;
     case WM_PAINT:
         Form_Paint();
         return 0;
@@ -186,6 +236,10 @@ LRESULT frmMain::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTINGCHANGE:
         if (wParam == SPI_SETWORKAREA)
             KeepWithinReach();
+        ColoursChanged();
+        break;
+    case WM_SYSCOLORCHANGE:
+        ColoursChanged();
         break;
     case WM_CLOSE:
         Form_Unload();
@@ -239,6 +293,7 @@ void frmMain::Form_Unload()
 
 void frmMain::Form_Destroy()
 {
+    accessible.Disconnect();
     clock.Detach();
     hwnd = nullptr;
     PostQuitMessage(0);
@@ -275,6 +330,13 @@ LRESULT frmMain::Form_CtlColorStatic(HDC dc, HWND control)
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
         return reinterpret_cast<LRESULT>(opaqueLabelBrush);
+    }
+    // Under a high-contrast theme the labels are the theme's text on its window colour, as the
+    // system draws its own; the targets stay pictures.
+    if (highContrast.On() && IsTransparentLabel(control)) {
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     }
     if (!IsTransparentLabel(control) && !IsTarget(control))
         return DefWindowProcW(hwnd, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
@@ -358,6 +420,12 @@ HWND frmMain::LabelFor(GameLabel label) const
         return Label6;
     }
     return Label1;
+}
+
+void frmMain::ColoursChanged()
+{
+    if (highContrast.Reread())
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 bool frmMain::IsTransparentLabel(HWND control) const

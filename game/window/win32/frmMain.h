@@ -9,6 +9,8 @@
 #include "game/rules/SeededRandomSource.h"
 #include "game/window/win32/WindowClock.h"
 
+#include "common/win32/AccessibleAnswer.h"
+#include "common/win32/HighContrast.h"
 #include "common/win32/WindowProcedure.h"
 
 #include <windows.h>
@@ -19,7 +21,10 @@
 // The game window: the background with the sixteen targets, Start Game and End Game, the labels
 // that hold the game's state, and the unseen Command3 that has the keyboard focus at first. It
 // shows what the rules decide and hands Windows' messages to small handlers named as the game
-// has always named them; the rules do the rest.
+// has always named them; the rules do the rest. To assistive technology its shown controls are
+// its children, in their order: the buttons push buttons, each caption just before the number it
+// names, and the shown target a push button named by what it is and scores whose default action
+// hits it; a hidden target is not there at all.
 class frmMain final : private Board, private WindowProcedure<frmMain> {
 public:
     explicit frmMain(HINSTANCE instance);
@@ -64,6 +69,8 @@ private:
     HWND LabelFor(GameLabel label) const;
     bool IsTransparentLabel(HWND control) const;
     bool IsTarget(HWND control) const;
+    void MakeAccessible();
+    void ColoursChanged();
     void KeepWithinReach();
 
     HINSTANCE instance = nullptr;
@@ -90,4 +97,6 @@ private:
     SeededRandomSource random;
     Module1 module1{clock, random};
     GameForm rules{*this, module1};
+    AccessibleAnswer accessible;
+    HighContrast highContrast;
 };

@@ -8,6 +8,9 @@
 #include "pet/core/AboutContent.h"
 #include "pet/core/DpiScale.h"
 
+#include "common/win32/AccessibleSubclass.h"
+#include "common/win32/ShownChildrenAccessible.h"
+
 #include <commctrl.h>
 #include <shellapi.h>
 #include <windowsx.h>
@@ -50,6 +53,7 @@ frmAbout::frmAbout(HINSTANCE programInstance, const ArtStore& petArt)
     : instance(programInstance)
     , art(petArt)
     , white(CreateSolidBrush(RGB(255, 255, 255)))
+    , accessible([this]() -> AccessibleObject* { return new ShownChildrenAccessible(hwnd, ROLE_SYSTEM_CLIENT); })
 {
 }
 
@@ -258,6 +262,58 @@ void frmAbout::BuildControls()
     AddTip(btnHidden, AboutContent::kHiddenButton);
     AddTip(picZibble, AboutContent::kZibbleTip);
     AddTip(lblZibble, AboutContent::kZibbleJoke);
+    MakeAccessible();
+}
+
+// The links and the icon are links, the buttons push buttons; the texts, the joke and the picture
+// say what they show.
+void frmAbout::MakeAccessible()
+{
+    for (std::size_t i = 0; i < lblLink.size(); ++i) {
+        const AboutContent::Link& link = AboutContent::kLinks[i];
+        MakeLink(lblLink[i], link.caption, link.address, [this, i] { lblLink_Click(static_cast<int>(i)); });
+    }
+    MakeLink(picIcon, std::string(AboutContent::kApplicationTitle) + " icon", AboutContent::kIconAddress,
+             [this] { picIcon_Click(); });
+    for (HWND text : {lblTitle, lblVersion, lblDescription, lblDisclaimer, lblZibble})
+        AccessibleSubclass::Attach(text, [text] { return AccessibleSubclass::Describe(text, ROLE_SYSTEM_STATICTEXT); });
+    for (HWND button : {cmdOK, btnHidden}) {
+        AccessibleSubclass::Attach(
+            button,
+            [button] {
+                AccessibleElement element = AccessibleSubclass::Describe(button, ROLE_SYSTEM_PUSHBUTTON);
+                element.defaultAction = L"Press";
+                return element;
+            },
+            [button] {
+                SendMessageW(button, BM_CLICK, 0, 0);
+                return true;
+            });
+    }
+    AccessibleSubclass::Attach(picZibble, [this] {
+        AccessibleElement element = AccessibleSubclass::Describe(picZibble, ROLE_SYSTEM_GRAPHIC);
+        element.name = std::wstring(AboutContent::kZibbleTip.begin(), AboutContent::kZibbleTip.end());
+        return element;
+    });
+}
+
+void frmAbout::MakeLink(HWND control, std::string_view name, std::string_view address, std::function<void()> open)
+{
+    // The about box's words are plain ASCII.
+    AccessibleSubclass::Attach(
+        control,
+        [control, name = std::wstring(name.begin(), name.end()), address = std::wstring(address.begin(), address.end())] {
+            AccessibleElement element = AccessibleSubclass::Describe(control, ROLE_SYSTEM_LINK);
+            element.name = name;
+            element.value = address;
+            element.defaultAction = L"Jump";
+            element.state |= STATE_SYSTEM_LINKED | STATE_SYSTEM_READONLY;
+            return element;
+        },
+        [open = std::move(open)] {
+            open();
+            return true;
+        });
 }
 
 void frmAbout::Form_Load()
@@ -270,11 +326,16 @@ void frmAbout::Form_Load()
 void frmAbout::WindowDestroyed()
 {
     open = false;
+    accessible.Disconnect();
 }
 
 LRESULT frmAbout::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_GETOBJECT:
+        if (const auto answered = accessible.Answer(wParam, lParam))
+            return *answered;
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
             cmdOK_Click();
@@ -286,6 +347,10 @@ LRESULT frmAbout::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         PaintRule();
         return 0;
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+        ColoursChanged();
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     case DpiPlacement::kGetDpiScaledSize:
         *reinterpret_cast<SIZE*>(lParam) = DpiPlacement::SizeAt(hwnd, kClientAt1x, static_cast<int>(wParam));
         return TRUE;
@@ -300,8 +365,32 @@ LRESULT frmAbout::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+void frmAbout::ColoursChanged()
+{
+    highContrast.Reread();
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// Under a high-contrast theme the texts are the theme's window text, the links its link colour
+// (its highlight while pressed), the joke the theme's window colours, as the system's own
+// controls would draw them.
+HBRUSH frmAbout::HighContrastColours(HDC dc, HWND control) const
+{
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    for (std::size_t i = 0; i < lblLink.size(); ++i) {
+        if (control == lblLink[i])
+            SetTextColor(dc, GetSysColor(linkPressed[i] ? COLOR_HIGHLIGHT : COLOR_HOTLIGHT));
+    }
+    if (control == lblZibble)
+        return GetSysColorBrush(COLOR_WINDOW);
+    return GetSysColorBrush(COLOR_BTNFACE);
+}
+
 HBRUSH frmAbout::ControlColours(HDC dc, HWND control)
 {
+    if (highContrast.On())
+        return HighContrastColours(dc, control);
     SetBkMode(dc, TRANSPARENT);
     if (control == lblZibble) {
         SetTextColor(dc, RGB(0, 0, 0));
@@ -323,10 +412,13 @@ void frmAbout::PaintRule()
     // Grey with white below it: the rule looks cut into the box.
     const RECT grey{6 * scale, 163 * scale, 377 * scale, 164 * scale};
     const RECT whiteLine{7 * scale, 164 * scale, 377 * scale, 166 * scale};
-    HBRUSH greyBrush = CreateSolidBrush(RGB(128, 128, 128));
+    // Under a high-contrast theme, in its shadow and light colours.
+    const bool themed = highContrast.On();
+    HBRUSH greyBrush = themed ? GetSysColorBrush(COLOR_BTNSHADOW) : CreateSolidBrush(RGB(128, 128, 128));
     FillRect(dc, &grey, greyBrush);
-    FillRect(dc, &whiteLine, white);
-    DeleteObject(greyBrush);
+    FillRect(dc, &whiteLine, themed ? GetSysColorBrush(COLOR_BTNHIGHLIGHT) : white);
+    if (!themed)
+        DeleteObject(greyBrush);
     EndPaint(hwnd, &paint);
 }
 

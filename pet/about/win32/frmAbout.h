@@ -4,11 +4,14 @@
 
 #include "pet/core/HiddenExtra.h"
 
+#include "common/win32/AccessibleAnswer.h"
+#include "common/win32/HighContrast.h"
 #include "common/win32/WindowProcedure.h"
 
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -20,7 +23,10 @@ class ArtStore;
 // patch on the icon that first shows a "YES" button, which answers "HOORAY", and then a picture
 // and a joke line. Made afresh for each showing, shown modally over its owner, destroyed at closing.
 // Drawn at the whole-number scale of the monitor it is on, as the pet is, and drawn again at the
-// new one when it comes onto a monitor of another DPI.
+// new one when it comes onto a monitor of another DPI. To assistive technology its shown controls
+// are its children: the links (the icon among them) are links whose value is their address and
+// whose default action opens it; the hidden extra is not there until it shows, and the patch,
+// part of the icon's picture, never is.
 class frmAbout : private WindowProcedure<frmAbout> {
 public:
     // Shows the box owned by `owner` and returns when it has been closed. The pet's clocks go on
@@ -66,6 +72,10 @@ private:
     void AddTip(HWND control, std::string_view tip);
     void PaintRule();
     HBRUSH ControlColours(HDC dc, HWND control);
+    HBRUSH HighContrastColours(HDC dc, HWND control) const;
+    void ColoursChanged();
+    void MakeAccessible();
+    void MakeLink(HWND control, std::string_view name, std::string_view address, std::function<void()> open);
 
     // The box's events, by the names the program has always used.
     void Form_Load();
@@ -100,4 +110,6 @@ private:
     HWND lblZibble = nullptr;
 
     HBRUSH white = nullptr;
+    AccessibleAnswer accessible;
+    HighContrast highContrast;
 };

@@ -3,6 +3,8 @@
 #include "pet/stage/qt/SpeechAccessible.h"
 #include "pet/stage/qt/StageNarration.h"
 
+#include "pet/core/WindowLayout.h"
+
 #include <QWidget>
 
 namespace {
@@ -19,7 +21,7 @@ QAccessibleInterface* StageFactory(const QString& className, QObject* object)
 } // namespace
 
 StageAccessible::StageAccessible(QWidget* stage)
-    : QAccessibleWidget(stage, QAccessible::Animation, QStringLiteral("Nibbet's stage"))
+    : QAccessibleWidget(stage, QAccessible::Animation, QString::fromLatin1(WindowLayout::kStageName))
 {
 }
 

@@ -2,6 +2,8 @@
 
 #include "pet/window/win32/DibBlit.h"
 
+#include "common/win32/ControlAccessible.h"
+
 #include "pet/gdi/Surface.h"
 
 #include <windowsx.h>
@@ -15,6 +17,12 @@ constexpr wchar_t kClassName[] = L"QUIBBLONPictureButton";
 POINT PointOf(LPARAM lParam)
 {
     return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
+
+// A key that presses the focused button, held without Ctrl, Alt or Shift.
+bool Unmodified()
+{
+    return GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_SHIFT) >= 0;
 }
 
 } // namespace
@@ -37,6 +45,12 @@ RoundButton::RoundButton(HWND parent, const char* name, int x, int y, int pixelS
     , place{x, y}
     , scale(pixelScale)
     , handlers(std::move(buttonHandlers))
+    , accessible([this]() -> AccessibleObject* {
+        return new ControlAccessible(hwnd, [this] { return Describe(); }, [this] {
+            Press();
+            return true;
+        });
+    })
 {
     // The names are plain ASCII words.
     const std::string narrow(name);
@@ -89,9 +103,34 @@ LRESULT RoundButton::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MBUTTONUP:
         Released(Middle, PointOf(lParam));
         return 0;
+    case WM_KEYDOWN:
+        KeyDown(wParam, lParam);
+        return 0;
+    case WM_KEYUP:
+        KeyUp(wParam);
+        return 0;
+    case WM_SETFOCUS:
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_KILLFOCUS:
+        FocusLost();
+        return 0;
+    case WM_UPDATEUISTATE:
+        DefWindowProcW(hwnd, message, wParam, lParam);
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_GETOBJECT:
+        if (const auto answered = accessible.Answer(wParam, lParam))
+            return *answered;
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     default:
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
+}
+
+void RoundButton::WindowDestroyed()
+{
+    accessible.Disconnect();
 }
 
 void RoundButton::Paint()
@@ -99,13 +138,112 @@ void RoundButton::Paint()
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd, &paint);
     DibBlit::Show(dc, *picture, 0, 0, gdi::Rect{0, 0, picture->width(), picture->height()}, scale);
+    if (ShowsFocusRing())
+        PaintFocusRing(dc);
     EndPaint(hwnd, &paint);
+}
+
+// The focus shows once the keyboard has been used in the window, as the system's own controls
+// show it: the window keeps its focus cues hidden until then.
+bool RoundButton::ShowsFocusRing() const
+{
+    return GetFocus() == hwnd && (SendMessageW(hwnd, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0;
+}
+
+// Just inside the button's circle, in the system's highlight colour (a high-contrast theme's
+// too), two pixels of the pet wide so that it shows on the grey of both pictures.
+void RoundButton::PaintFocusRing(HDC dc) const
+{
+    HPEN pen = CreatePen(PS_INSIDEFRAME, 2 * scale, GetSysColor(COLOR_HIGHLIGHT));
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Ellipse(dc, 0, 0, picture->width() * scale, picture->height() * scale);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(pen);
+}
+
+void RoundButton::Press()
+{
+    if (handlers.mouseDown)
+        handlers.mouseDown(Left);
+    if (handlers.mouseUp)
+        handlers.mouseUp(Left);
+    if (handlers.click)
+        handlers.click();
+}
+
+bool RoundButton::IsPressKey(WPARAM key)
+{
+    return key == VK_SPACE || key == VK_RETURN || key == VK_SELECT;
+}
+
+// Space or Enter pressed on the focused button is a left press on it; it is let go as a click.
+// A key press is keyboard use: the focus cues show from now on.
+void RoundButton::KeyDown(WPARAM key, LPARAM flags)
+{
+    const bool repeated = (flags & (1L << 30)) != 0;
+    if (!IsPressKey(key) || !Unmodified() || repeated || keyHeld)
+        return;
+    keyHeld = true;
+    SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    SetHeld(true);
+    if (handlers.mouseDown)
+        handlers.mouseDown(Left);
+}
+
+void RoundButton::KeyUp(WPARAM key)
+{
+    if (!IsPressKey(key) || !keyHeld)
+        return;
+    keyHeld = false;
+    SetHeld(false);
+    if (handlers.mouseUp)
+        handlers.mouseUp(Left);
+    if (handlers.click)
+        handlers.click();
+}
+
+// A key held while the focus moves away is not a press: the button comes up without a click.
+void RoundButton::FocusLost()
+{
+    if (keyHeld) {
+        keyHeld = false;
+        SetHeld(false);
+        if (handlers.mouseUp)
+            handlers.mouseUp(Left);
+    }
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void RoundButton::SetHeld(bool down)
+{
+    if (held == down)
+        return;
+    held = down;
+    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
+}
+
+AccessibleElement RoundButton::Describe() const
+{
+    AccessibleElement element;
+    element.role = ROLE_SYSTEM_PUSHBUTTON;
+    wchar_t name[64] = {};
+    GetWindowTextW(hwnd, name, 64);
+    element.name = name;
+    element.defaultAction = L"Press";
+    element.state = STATE_SYSTEM_FOCUSABLE | (GetFocus() == hwnd ? STATE_SYSTEM_FOCUSED : 0)
+        | (held ? STATE_SYSTEM_PRESSED : 0);
+    GetWindowRect(hwnd, &element.place);
+    return element;
 }
 
 void RoundButton::Pressed(int button)
 {
     // The button keeps the mouse until it is released, wherever it goes meanwhile.
     SetCapture(hwnd);
+    if (button == Left)
+        SetHeld(true);
     if (handlers.mouseDown)
         handlers.mouseDown(button);
 }
@@ -114,6 +252,8 @@ void RoundButton::Released(int button, POINT at)
 {
     if (GetCapture() == hwnd)
         ReleaseCapture();
+    if (button == Left)
+        SetHeld(false);
     if (handlers.mouseUp)
         handlers.mouseUp(button);
     RECT inside;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/win32/AccessibleAnswer.h"
 #include "common/win32/WindowProcedure.h"
 
 #include <windows.h>
@@ -13,7 +14,10 @@ class Surface;
 // One of the pet window's five round buttons: a child window cut to the circle in its rectangle
 // that shows a picture at the window's whole-number scale and reports MouseDown, MouseUp and
 // Click (a left press and release over it) as the classic picture box did. One window class
-// serves all five.
+// serves all five. To assistive technology it is a push button named by its window text whose
+// default action is a whole click; from the keyboard, once Tab has brought the focus to it,
+// Space or Enter press it as the mouse does, and a ring in the system's highlight colour shows
+// the focus unless the window hides its focus cues (the keyboard not used yet).
 class RoundButton : private WindowProcedure<RoundButton> {
 public:
     // The mouse buttons by their classic numbers.
@@ -40,17 +44,32 @@ public:
     // the caller cuts it to its circle at that scale.
     void SetScale(int scale);
     const gdi::Surface& Picture() const { return *picture; }
+    // A whole click, as a screen reader's default action and the keyboard give it: press
+    // feedback, release and the click. The click may unload the window: nothing is touched after.
+    void Press();
 
 private:
     friend class WindowProcedure<RoundButton>;
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void WindowDestroyed();
     void Paint();
+    void PaintFocusRing(HDC dc) const;
+    bool ShowsFocusRing() const;
     void Pressed(int button);
     void Released(int button, POINT at);
+    void KeyDown(WPARAM key, LPARAM flags);
+    void KeyUp(WPARAM key);
+    void FocusLost();
+    void SetHeld(bool down);
+    AccessibleElement Describe() const;
+    static bool IsPressKey(WPARAM key);
 
     const gdi::Surface* picture = nullptr;
     POINT place{}; // in the pet's pixels
     int scale = 1;
     Handlers handlers;
+    bool held = false; // pressed by the left button or a key, until released
+    bool keyHeld = false;
+    AccessibleAnswer accessible;
 };

@@ -63,6 +63,7 @@ frmMain::frmMain(HINSTANCE programInstance)
     , stage(scene, art, *this)
     , petSim(stage, random)
     , trayGuard({[this] { RaiseAndFocus(); }, [this] { PopupMenu(); }})
+    , accessibility([this] { return StageView::Of(petSim.State(), stage); })
 {
     timers[0].period = WindowLayout::kTimer1Period;
     timers[1].period = WindowLayout::kTimer2Period;
@@ -111,6 +112,11 @@ bool frmMain::Create()
     BuildToolTips();
     BuildMenu();
     Form_Load();
+    // QUIT and RESET beside the stage, then FEED, BEAT and CLEAN UP POOP below it.
+    accessibility.Attach(hwnd,
+                         {picBtnReset[0]->Handle(), picBtnReset[1]->Handle(), picBtn[0]->Handle(), picBtn[1]->Handle(),
+                          picBtn[2]->Handle()},
+                         [this](POINT at) { PopupMenuAt(at); });
     ShowCentred();
     KeepWithinReach();
     fullScreenWatch.Follow(hwnd, AlwaysOnTopChecked());
@@ -304,6 +310,8 @@ LRESULT frmMain::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         TaskbarCreated();
         return 0;
     }
+    if (const auto answered = accessibility.Handle(message, wParam, lParam))
+        return *answered;
     switch (message) {
     case WM_PAINT:
         Form_Paint();
@@ -437,6 +445,11 @@ void frmMain::PopupMenu()
 {
     POINT at{};
     GetCursorPos(&at);
+    PopupMenuAt(at);
+}
+
+void frmMain::PopupMenuAt(POINT at)
+{
     // The menu closes when the user clicks elsewhere only if its owner is the foreground window.
     SetForegroundWindow(hwnd);
     const UINT chosen = static_cast<UINT>(TrackPopupMenu(mnuSystemTray, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
@@ -553,6 +566,7 @@ void frmMain::RunRules(const std::function<void()>& handler)
 {
     handler();
     Present();
+    accessibility.StageChanged();
 }
 
 void frmMain::Present()

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "pet/stage/win32/ArtStore.h"
-#include "pet/window/win32/FullScreenWatch.h"
 #include "pet/window/win32/AlwaysOnTopSetting.h"
+#include "pet/window/win32/FullScreenWatch.h"
+#include "pet/window/win32/PetAccessibility.h"
 #include "pet/window/win32/RoundButton.h"
 #include "pet/tray/win32/TrayIcon.h"
 #include "pet/stage/win32/StageScene.h"
@@ -46,6 +47,8 @@ public:
     // start-up, then shows the window centred on the primary monitor.
     bool Create();
     HWND Handle() const { return hwnd; }
+    // The pet's keys, taken from the message loop before they are translated (PetKeyboard).
+    bool TranslateKeyboard(const MSG& message) { return accessibility.TakeKey(message); }
 
 private:
     using Clock = sim::Stage::Clock;
@@ -89,6 +92,7 @@ private:
     void KeepWithinReach();
     void RaiseAndFocus();
     void PopupMenu();
+    void PopupMenuAt(POINT at);
     void Unload();
     bool AlwaysOnTopChecked() const;
     bool InStage(POINT at) const;
@@ -135,4 +139,6 @@ private:
     std::optional<POINT> shownAt;
     // While "Always on top" is ticked, keeps the window below a program in full screen in front.
     FullScreenWatch fullScreenWatch;
+    // The window for assistive technology and the keyboard.
+    PetAccessibility accessibility;
 };

@@ -1,3 +1,4 @@
+#include "pet/window/win32/AccessibilityEventLog.h"
 #include "pet/window/win32/DpiAwareness.h"
 #include "pet/window/win32/frmMain.h"
 
@@ -12,6 +13,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     DpiAwareness::Declare();
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
+    AccessibilityEventLog accessibilityLog;
 
     frmMain form(instance);
     if (!form.Create())
@@ -19,6 +21,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     // The program ends when the pet window has gone.
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (form.TranslateKeyboard(message))
+            continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
