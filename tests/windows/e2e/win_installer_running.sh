@@ -9,7 +9,8 @@
 #     running, the last page, each answered with Enter;
 #   - an older build is installed and its pet started; this build installed silently over it
 #     completes, closes the pet first through its closing handler, keeps the setting, and leaves
-#     this build's files.
+#     this build's files;
+#   - the licence has Windows' line endings, installed and in the zip.
 . "$(dirname "$0")/winelib.sh" "$1" "$2"
 script=${3:?usage: $0 BUILD_DIR SETUP.exe SCRIPT.nsi}
 setup=$win_exe
@@ -98,4 +99,9 @@ closed_by_handler
 for file in QUIBBLON.exe Bonkadoo.exe click.wav LICENSE.txt; do
   cmp -s "$installed/$file" "$(dirname "$setup")/stage/$file" || fail "$file is not this build's"
 done
+# The licence reads as lines on Windows, in the install and in the zip.
+crlf_only() { [ -s "$1" ] && ! grep -q $'[^\r]$\|^$' "$1"; }
+crlf_only "$installed/LICENSE.txt" || fail "the installed LICENSE.txt has lines without CRLF"
+unzip -p "$(dirname "$setup")/Quibblon-Bonkadoo-1.4.3-portable.zip" '*/LICENSE.txt' > "$win_temp/zip-licence.txt"
+crlf_only "$win_temp/zip-licence.txt" || fail "the zip's LICENSE.txt has lines without CRLF"
 echo "PASS: install and uninstall close the running pet and game through their closing handlers first, and leave nothing behind"
