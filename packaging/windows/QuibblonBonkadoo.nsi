@@ -4,7 +4,8 @@
 ;   makensis -DINPUTS=<build>/packaging/windows/installer-inputs.nsh QuibblonBonkadoo.nsi
 ; The inputs file names the staged files (STAGE), the icon (ICON), VERSION and OUTFILE; a -D on
 ; the command line comes first, so a test can make an older build from the same script.
-; Silent with /S; /D=<folder> picks the folder, /STARTATSIGNIN starts the pet at sign-in.
+; Silent with /S; /D=<folder> picks the folder, /STARTATSIGNIN starts the pet at sign-in (an
+; install over one that starts it keeps that).
 
 Unicode true
 Target amd64-unicode
@@ -18,7 +19,7 @@ Target amd64-unicode
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
-!include "Sections.nsh"
+!include "nsDialogs.nsh"
 !include "${__FILEDIR__}\RunningPrograms.nsh"
 
 Name "${PRODUCT}"
@@ -45,15 +46,16 @@ VIAddVersionKey /LANG=1033 "OriginalFilename" "${OUTFILE_NAME}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_COMPONENTSPAGE_NODESC
 !define MUI_FINISHPAGE_RUN "$INSTDIR\QUIBBLON.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Start Quibblon"
 !define MUI_FINISHPAGE_RUN_NOTCHECKED
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
-!insertmacro MUI_PAGE_COMPONENTS
+; The folder's whole path shows, from its drive on: the field would show its end.
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowWholeFolder
 !insertmacro MUI_PAGE_DIRECTORY
+Page custom SignInPage SignInPageLeave
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -61,6 +63,9 @@ VIAddVersionKey /LANG=1033 "OriginalFilename" "${OUTFILE_NAME}"
 !insertmacro MUI_LANGUAGE "English"
 
 !insertmacro DEFINE_RUNNING_PROGRAMS ""
+; Whether the pet starts at sign-in: ${BST_CHECKED} or ${BST_UNCHECKED}.
+Var startAtSignIn
+Var startAtSignInBox
 !insertmacro DEFINE_RUNNING_PROGRAMS "un."
 Var leftBehind
 
@@ -79,31 +84,51 @@ Section "Quibblon and Bonkadoo" SecPrograms
     SW_SHOWNORMAL "" "Nibbet the penguin, a desktop pet"
   CreateShortcut "$SMPROGRAMS\Bonkadoo.lnk" "$INSTDIR\Bonkadoo.exe" "" "$INSTDIR\Bonkadoo.exe" 0 \
     SW_SHOWNORMAL "" "A twenty-second target game"
+  ${If} $startAtSignIn == ${BST_CHECKED}
+    CreateShortcut "${RUN_AT_SIGN_IN_LINK}" "$INSTDIR\QUIBBLON.exe" "" "$INSTDIR\QUIBBLON.exe" 0
+  ${Else}
+    Delete "${RUN_AT_SIGN_IN_LINK}"
+  ${EndIf}
   Call WriteUninstallEntry
 SectionEnd
 
-; Off unless chosen; an install over one where it was chosen keeps it (see .onInit).
-Section /o "Start Quibblon when I sign in" SecStartAtSignIn
-  SetOutPath "$INSTDIR"
-  CreateShortcut "${RUN_AT_SIGN_IN_LINK}" "$INSTDIR\QUIBBLON.exe" "" "$INSTDIR\QUIBBLON.exe" 0
-SectionEnd
-
-Section "-StopAtSignInUnlessChosen"
-  ${IfNot} ${SectionIsSelected} ${SecStartAtSignIn}
-    Delete "${RUN_AT_SIGN_IN_LINK}"
-  ${EndIf}
-SectionEnd
-
+; Off unless chosen; an install over one where it was chosen keeps it.
 Function .onInit
+  StrCpy $startAtSignIn ${BST_UNCHECKED}
   ${GetParameters} $0
   ClearErrors
   ${GetOptions} $0 "/STARTATSIGNIN" $1
   ${IfNot} ${Errors}
-    !insertmacro SelectSection ${SecStartAtSignIn}
+    StrCpy $startAtSignIn ${BST_CHECKED}
   ${EndIf}
   ${If} ${FileExists} "${RUN_AT_SIGN_IN_LINK}"
-    !insertmacro SelectSection ${SecStartAtSignIn}
+    StrCpy $startAtSignIn ${BST_CHECKED}
   ${EndIf}
+FunctionEnd
+
+; The sign-in choice: one check box, on a page of its own.
+Function SignInPage
+  !insertmacro MUI_HEADER_TEXT "Start at sign-in" "Whether Nibbet is there each time you sign in."
+  nsDialogs::Create 1018
+  Pop $0
+  ${NSD_CreateLabel} 0 0 100% 30u "Quibblon can start by itself each time you sign in to Windows, so that Nibbet is on your desktop without being started. Installing again lets you change this."
+  Pop $0
+  ${NSD_CreateCheckbox} 0 40u 100% 12u "&Start Quibblon when I sign in"
+  Pop $startAtSignInBox
+  ${NSD_SetState} $startAtSignInBox $startAtSignIn
+  nsDialogs::Show
+FunctionEnd
+
+Function SignInPageLeave
+  ${NSD_GetState} $startAtSignInBox $startAtSignIn
+FunctionEnd
+
+; The folder field (1019) with its caret at the start, so that it shows the drive and not the end.
+Function ShowWholeFolder
+  FindWindow $0 "#32770" "" $HWNDPARENT
+  GetDlgItem $1 $0 1019
+  SendMessage $1 ${EM_SETSEL} 0 0
+  SendMessage $1 ${EM_SCROLLCARET} 0 0
 FunctionEnd
 
 ; The entry in the system's list of installed programs, for the current user.
