@@ -1,5 +1,7 @@
 #include "pet/window/win32/PetKeyboard.h"
 
+#include "pet/core/FocusCycle.h"
+
 namespace {
 
 bool Held(int key)
@@ -62,17 +64,8 @@ bool PetKeyboard::Take(const MSG& message)
 
 HWND PetKeyboard::Next(HWND focused, int step) const
 {
-    const auto count = static_cast<int>(buttons.size());
-    if (count == 0)
-        return nullptr;
-    int at = -1;
-    for (int i = 0; i < count; ++i) {
-        if (buttons[static_cast<std::size_t>(i)] == focused)
-            at = i;
-    }
-    // From the window itself, Tab goes to the first button and Shift+Tab to the last.
-    const int next = at < 0 ? (step > 0 ? 0 : count - 1) : ((at + step) % count + count) % count;
-    return buttons[static_cast<std::size_t>(next)];
+    const int next = FocusCycle::Next(FocusCycle::IndexOf(buttons, focused), static_cast<int>(buttons.size()), step);
+    return next < 0 ? nullptr : buttons[static_cast<std::size_t>(next)];
 }
 
 void PetKeyboard::MoveFocus(int step)

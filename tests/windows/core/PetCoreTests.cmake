@@ -7,6 +7,7 @@ set(PET_CORE_TESTS
   tst_clickwave
   tst_dibfile
   tst_dpiscale
+  tst_focuscycle
   tst_fullscreenrule
   tst_petstage
   tst_poopcontrolarray
