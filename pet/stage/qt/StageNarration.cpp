@@ -21,18 +21,13 @@ StageNarration* StageNarration::Of(const QObject* stageWidget)
 
 void StageNarration::Update()
 {
-    const StageView now = source();
-    if (told == now)
-        return;
-    const StageView before = told.value_or(now);
-    const bool first = !told.has_value();
-    told = now;
-    if (first)
+    const auto news = narrator.Take(source());
+    if (!news)
         return;
     ++announcements;
-    if (before.Description() != now.Description())
+    if (news->descriptionChanged)
         AnnounceDescription();
-    AnnounceSpeech(before, now);
+    AnnounceSpeech(*news);
 }
 
 void StageNarration::AnnounceDescription()
@@ -43,20 +38,16 @@ void StageNarration::AnnounceDescription()
 
 // The bubble is a notification: showing it is what a screen reader speaks, politely, without
 // moving the focus. Its words are its name and its text, and their change is told as both.
-void StageNarration::AnnounceSpeech(const StageView& before, const StageView& now)
+void StageNarration::AnnounceSpeech(const Narrator::News& news)
 {
-    const QString said = before.Speech();
-    const QString saying = now.Speech();
-    if (said == saying)
-        return;
-    if (!saying.isEmpty()) {
+    if (news.announcesSpeech) {
         QAccessibleEvent named(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
-        QAccessibleTextUpdateEvent text(this, 0, said, saying);
+        QAccessibleTextUpdateEvent text(this, 0, news.said, news.saying);
         QAccessible::updateAccessibility(&text);
     }
-    if (said.isEmpty() != saying.isEmpty()) {
-        QAccessibleEvent shown(this, saying.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+    if (news.speechComesOrGoes) {
+        QAccessibleEvent shown(this, news.saying.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "pet/core/BasicStageNarrator.h"
 #include "pet/stage/qt/StageView.h"
 
 #include <QObject>
 
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -34,11 +34,13 @@ public:
     int Announcements() const { return announcements; }
 
 private:
+    using Narrator = BasicStageNarrator<StageView>;
+
     void AnnounceDescription();
-    void AnnounceSpeech(const StageView& before, const StageView& now);
+    void AnnounceSpeech(const Narrator::News& news);
 
     QWidget& stage;
     ViewSource source;
-    std::optional<StageView> told;
+    Narrator narrator;
     int announcements = 0;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "pet/core/StageSight.h"
-
-#include <QString>
+#include "pet/core/BasicStageView.h"
+#include "pet/stage/qt/QtWords.h"
 
 class StageControls;
 
@@ -10,17 +9,10 @@ namespace sim {
 struct PetState;
 }
 
-// What shows on the Qt stage as a screen reader is told of it: the sight, whose sentences the skin
-// core words, and the bubble's words.
-struct StageView : StageSight {
-    QString words;
-
+// What shows on the Qt stage as a screen reader is told of it (BasicStageView), the bubble's
+// words as the Qt string the stage's accessible objects hand on.
+struct StageView : BasicStageView<QtWords> {
     bool operator==(const StageView&) const = default;
 
     static StageView Of(const sim::PetState& state, const StageControls& stage);
-
-    // The view in plain sentences, as the stage's accessible description.
-    QString Description() const { return QString::fromStdString(Describe(words.toStdString())); }
-    // The bubble's words while it shows, else nothing.
-    QString Speech() const { return bubbleShown ? words : QString(); }
 };

@@ -30,7 +30,7 @@ StageNarration::StageNarration(ViewSource viewSource)
 void StageNarration::Attach(HWND petWindow)
 {
     window = petWindow;
-    told.reset();
+    narrator.Forget();
 }
 
 // The stage's place on the screen at the window's scale, which the egg's width tells.
@@ -85,31 +85,22 @@ void StageNarration::Update()
 {
     if (window == nullptr)
         return;
-    const StageView now = source();
-    if (told == now)
+    const auto news = narrator.Take(source());
+    if (!news)
         return;
-    const StageView before = told.value_or(now);
-    const bool first = !told.has_value();
-    told = now;
-    if (first)
-        return;
-    if (before.Description() != now.Description())
+    if (news->descriptionChanged)
         Raise(EVENT_OBJECT_DESCRIPTIONCHANGE, ChildId(kStage));
-    AnnounceSpeech(before, now);
+    AnnounceSpeech(*news);
 }
 
 // The bubble's words are a polite live region: showing them is what a screen reader speaks,
 // without moving the focus, once for each time he talks. The element comes and goes with the
 // bubble, which changes the window's children.
-void StageNarration::AnnounceSpeech(const StageView& before, const StageView& now) const
+void StageNarration::AnnounceSpeech(const Narrator::News& news) const
 {
-    const std::string said = before.Speech();
-    const std::string saying = now.Speech();
-    if (said == saying)
-        return;
-    if (said.empty() != saying.empty())
+    if (news.speechComesOrGoes)
         Raise(EVENT_OBJECT_REORDER, CHILDID_SELF);
-    if (saying.empty())
+    if (!news.announcesSpeech)
         return;
     Raise(EVENT_OBJECT_NAMECHANGE, ChildId(kSpeech));
     Raise(kLiveRegionChanged, ChildId(kSpeech));

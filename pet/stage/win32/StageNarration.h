@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pet/core/BasicStageNarrator.h"
 #include "pet/stage/win32/StageView.h"
 
 #include "common/win32/AccessibleElement.h"
@@ -7,7 +8,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 // What the stage tells assistive technology on Windows: two simple elements of the pet window's
@@ -32,13 +32,14 @@ public:
 
 private:
     enum Extra : long { kStage = 0, kSpeech = 1 };
+    using Narrator = BasicStageNarrator<StageView>;
 
     long ChildId(Extra extra) const;
     void Raise(DWORD event, long child) const;
-    void AnnounceSpeech(const StageView& before, const StageView& now) const;
+    void AnnounceSpeech(const Narrator::News& news) const;
     RECT StagePlace(int x, int y, int width, int height) const;
 
     HWND window = nullptr;
     ViewSource source;
-    std::optional<StageView> told;
+    Narrator narrator;
 };

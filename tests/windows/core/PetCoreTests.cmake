@@ -13,6 +13,7 @@ set(PET_CORE_TESTS
   tst_poopcontrolarray
   tst_savedsettingtext
   tst_speechfont
+  tst_stagenarrator
   tst_stagesight
   tst_windowlayout
 )
