@@ -43,7 +43,9 @@ void TrayIcon::Hold(bool hold)
 
 void TrayIcon::Show()
 {
-    if (menu != nullptr && notifierItem == nullptr) {
+    // Without a session bus no StatusNotifier tray can ever show the icon (Qt's connection to the
+    // bus is made once): the item, its pictures and its exported menu are not made at all.
+    if (menu != nullptr && notifierItem == nullptr && QDBusConnection::sessionBus().isConnected()) {
         notifierItem = std::make_unique<StatusNotifierItem>(
             programIcon, Tip(), *menu,
             StatusNotifierItem::Handlers{[this](std::int32_t message) { emit Notified(message); },
