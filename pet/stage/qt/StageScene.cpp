@@ -25,6 +25,26 @@ void CopyPixels(const QImage& from, const QRect& part, QImage& to, QPoint at)
         std::memcpy(toBits + (at.y() + row) * toStride + at.x() * 4, from.constScanLine(part.y() + row) + part.x() * 4, bytes);
 }
 
+// Copies `area` of `from` but for `hole` (inside `area`, or empty), each at its place plus
+// `offset` in `to`: the bands above and below the hole, and beside it.
+void CopyAround(const QImage& from, const QRect& area, const QRect& hole, QImage& to, QPoint offset)
+{
+    if (hole.isEmpty()) {
+        CopyPixels(from, area, to, area.topLeft() + offset);
+        return;
+    }
+    const QRect bands[] = {
+        QRect(QPoint(area.left(), area.top()), QPoint(area.right(), hole.top() - 1)),
+        QRect(QPoint(area.left(), hole.bottom() + 1), QPoint(area.right(), area.bottom())),
+        QRect(QPoint(area.left(), hole.top()), QPoint(hole.left() - 1, hole.bottom())),
+        QRect(QPoint(hole.right() + 1, hole.top()), QPoint(area.right(), hole.bottom())),
+    };
+    for (const QRect& band : bands) {
+        if (!band.isEmpty())
+            CopyPixels(from, band, to, band.topLeft() + offset);
+    }
+}
+
 } // namespace
 
 StageScene::StageScene(QWidget* parent)
@@ -142,7 +162,7 @@ bool StageScene::SendStraight(QPoint offset, const QRect& area)
     QImage* picture = straight->Picture();
     if (picture == nullptr || !CopyInto(*picture, offset, area))
         return false;
-    straight->Show(area.translated(offset));
+    straight->Show(*picture, area.translated(offset));
     return true;
 }
 
@@ -187,14 +207,20 @@ bool StageScene::CopyInto(QImage& target, QPoint offset, const QRect& area)
     if (!copiesExactly || target.devicePixelRatio() != 1.0 || drawingImage.isNull()
         || !QRect(QPoint(0, 0), target.size()).contains(area.translated(offset)))
         return false;
+    // The drawing is not copied where the largest of the items covers it: a walking tick's area
+    // is mostly the pet, which is copied over it anyway.
+    QRect covered;
     for (const auto& item : items) {
         if (!item->isVisible() || !item->geometry().intersects(area))
             continue;
         const QImage* pixels = item->OpaquePixels();
         if (pixels == nullptr || pixels->size() != item->geometry().size())
             return false;
+        const QRect part = item->geometry() & area;
+        if (static_cast<qint64>(part.width()) * part.height() > static_cast<qint64>(covered.width()) * covered.height())
+            covered = part;
     }
-    CopyPixels(drawingImage, area, target, area.topLeft() + offset);
+    CopyAround(drawingImage, area, covered, target, offset);
     for (const auto& item : items) {
         const QRect part = item->geometry() & area;
         if (item->isVisible() && !part.isEmpty())

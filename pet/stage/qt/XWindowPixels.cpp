@@ -150,10 +150,15 @@ QImage* XWindowPixels::Picture() const
 
 void XWindowPixels::Show(const QRect& part)
 {
-    const QImage* picture = Picture();
-    if (part.isEmpty() || picture == nullptr)
+    if (const QImage* picture = Picture())
+        Show(*picture, part);
+}
+
+void XWindowPixels::Show(const QImage& picture, const QRect& part)
+{
+    if (part.isEmpty())
         return;
-    if (Put(*picture, part)) {
+    if (Put(picture, part)) {
         unsynced |= part;
         return;
     }

@@ -41,6 +41,8 @@ public:
     QImage* Picture() const;
     // Shows `part` of the picture, drawn since the last call, in the window.
     void Show(const QRect& part);
+    // The same for a picture Picture() has just returned: a walking tick looks it up once.
+    void Show(const QImage& picture, const QRect& part);
     // The areas shown since Qt last sent its pixmap's pixels (tests).
     QRect Unsynced() const { return unsynced; }
 
