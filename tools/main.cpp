@@ -1,9 +1,12 @@
 #include "tools/ArtCompiler.h"
+#include "tools/ArtRecipeRegistry.h"
+#include "tools/BmpWriter.h"
 #include "tools/ArtError.h"
 #include "tools/ContactSheet.h"
 #include "tools/FileIo.h"
 #include "tools/HicolorIcons.h"
 #include "tools/IconResource.h"
+#include "tools/InstallerPicture.h"
 #include "tools/Manifest.h"
 #include "tools/XpmReader.h"
 
@@ -19,7 +22,8 @@ constexpr const char* usage =
     "usage: artc compile <manifest> <source-dir> <recipe-folder> <output-dir>\n"
     "       artc sheet <out.png> <title> <manifest> <output-dir> [<title> <manifest> <output-dir>]...\n"
     "       artc hicolor <output-dir> <icon-name> <drawing.xpm>...\n"
-    "       artc icon-resource <in.ico> <image-id> <out-group> <out-image>\n";
+    "       artc icon-resource <in.ico> <image-id> <out-group> <out-image>\n"
+    "       artc installer-picture <out.bmp>\n";
 
 int Compile(const std::vector<std::string>& args)
 {
@@ -71,6 +75,18 @@ int IconResources(const std::vector<std::string>& args)
     return 0;
 }
 
+// The Windows installer's side picture, from the pet's face recipe.
+int InstallerPictureFile(const std::vector<std::string>& args)
+{
+    if (args.size() != 1)
+        throw ArtError(usage);
+    const ArtRecipeRegistry::Recipe* face = ArtRecipeRegistry::Find("pet", "face");
+    if (face == nullptr)
+        throw ArtError("this art compiler has no recipe for the pet's face");
+    FileIo::Write(args[0], BmpWriter::WriteTrueColour(InstallerPicture::Compose((*face)()), args[0]));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -88,6 +104,8 @@ int main(int argc, char** argv)
             return Hicolor(args);
         if (command == "icon-resource")
             return IconResources(args);
+        if (command == "installer-picture")
+            return InstallerPictureFile(args);
         throw ArtError(usage);
     } catch (const std::exception& error) {
         std::cerr << "artc: error: " << error.what() << "\n";

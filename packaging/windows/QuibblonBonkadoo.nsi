@@ -2,8 +2,9 @@
 ; current user, with no administrator rights, into the user's own programs folder (changeable).
 ; Built by the cross build (CMakeLists.txt here), which hands it its inputs:
 ;   makensis -DINPUTS=<build>/packaging/windows/installer-inputs.nsh QuibblonBonkadoo.nsi
-; The inputs file names the staged files (STAGE), the icon (ICON), VERSION and OUTFILE; a -D on
-; the command line comes first, so a test can make an older build from the same script.
+; The inputs file names the staged files (STAGE), the icon (ICON), the pages' picture
+; (SIDE_PICTURE), VERSION and OUTFILE; a -D on the command line comes first, so a test can make
+; an older build from the same script.
 ; Silent with /S; /D=<folder> picks the folder, /STARTATSIGNIN starts the pet at sign-in (an
 ; install over one that starts it keeps that).
 
@@ -46,6 +47,9 @@ VIAddVersionKey /LANG=1033 "OriginalFilename" "${OUTFILE_NAME}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+; The pet's face on the first and last pages, not NSIS's own picture.
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\QUIBBLON.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Start Quibblon"
 !define MUI_FINISHPAGE_RUN_NOTCHECKED

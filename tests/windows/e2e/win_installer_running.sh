@@ -10,7 +10,8 @@
 #   - an older build is installed and its pet started; this build installed silently over it
 #     completes, closes the pet first through its closing handler, keeps the setting, and leaves
 #     this build's files;
-#   - the licence has Windows' line endings, installed and in the zip.
+#   - the licence has Windows' line endings, installed and in the zip; the first and last pages
+#     show the pet's face.
 . "$(dirname "$0")/winelib.sh" "$1" "$2"
 script=${3:?usage: $0 BUILD_DIR SETUP.exe SCRIPT.nsi}
 setup=$win_exe
@@ -104,4 +105,10 @@ crlf_only() { [ -s "$1" ] && ! grep -q $'[^\r]$\|^$' "$1"; }
 crlf_only "$installed/LICENSE.txt" || fail "the installed LICENSE.txt has lines without CRLF"
 unzip -p "$(dirname "$setup")/Quibblon-Bonkadoo-1.4.3-portable.zip" '*/LICENSE.txt' > "$win_temp/zip-licence.txt"
 crlf_only "$win_temp/zip-licence.txt" || fail "the zip's LICENSE.txt has lines without CRLF"
+# The first and last pages' picture: the pet's face, as the art compiler draws it, in the strip.
+side=$(dirname "$setup")/installer-side.bmp
+face=$(dirname "$setup")/../../art/pet/face.bmp
+[ "$(identify -format %wx%h "$side" 2>/dev/null)" = 164x314 ] || fail "the pages' picture is not 164 x 314"
+differing=$(compare -metric AE "$face" "$side[140x170+12+72]" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "the pages' picture is not the pet's face: $differing pixels differ"
 echo "PASS: install and uninstall close the running pet and game through their closing handlers first, and leave nothing behind"
