@@ -26,36 +26,11 @@ struct FreeReply {
 template <typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
-// A screen's place in device pixels: Qt keeps each screen's top-left corner as it is and divides
-// only its size by the screen's factor.
-QRect NativeGeometry(const QScreen& screen)
-{
-    const QRect logical = screen.geometry();
-    const qreal factor = screen.devicePixelRatio();
-    return {logical.topLeft(), QSize(qRound(logical.width() * factor), qRound(logical.height() * factor))};
-}
-
 QPoint ToNative(QPoint logical, const QScreen& screen)
 {
     const QPoint origin = screen.geometry().topLeft();
     const qreal factor = screen.devicePixelRatio();
     return origin + QPoint(qRound((logical.x() - origin.x()) * factor), qRound((logical.y() - origin.y()) * factor));
-}
-
-QPoint ToLogical(QPoint native, const QScreen& screen)
-{
-    const QPoint origin = screen.geometry().topLeft();
-    const qreal factor = screen.devicePixelRatio();
-    return origin + QPoint(qRound((native.x() - origin.x()) / factor), qRound((native.y() - origin.y()) / factor));
-}
-
-const QScreen* ScreenAt(QPoint native, const QScreen* fallback)
-{
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (NativeGeometry(*screen).contains(native))
-            return screen;
-    }
-    return fallback;
 }
 
 } // namespace
@@ -197,6 +172,30 @@ void X11FramePosition::Correct()
     const int slack = static_cast<int>(std::ceil(held->devicePixelRatio()));
     if (std::abs(truth.x() - believed.x()) <= slack && std::abs(truth.y() - believed.y()) <= slack)
         return;
-    // Asked to be where it is, the window stays; Qt takes the place as the window's.
-    window.setPosition(ToLogical(truth, *ScreenAt(truth, held)));
+    TellPlace(truth);
+}
+
+// Told as a window manager that follows the conventions tells a window: a ConfigureNotify sent to
+// the window itself, whose place Qt takes as it stands. Moving the window to where it lies would
+// ask the window manager, and an answer the manager has sent meanwhile would make that request
+// the window's own move.
+void X11FramePosition::TellPlace(QPoint truth)
+{
+    xcb_connection_t* connection = Connection();
+    const ReplyPtr<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, client), nullptr));
+    if (geometry == nullptr)
+        return;
+    xcb_configure_notify_event_t told{};
+    told.response_type = XCB_CONFIGURE_NOTIFY;
+    told.event = client;
+    told.window = client;
+    told.x = static_cast<std::int16_t>(truth.x());
+    told.y = static_cast<std::int16_t>(truth.y());
+    told.width = geometry->width;
+    told.height = geometry->height;
+    told.border_width = geometry->border_width;
+    // With no event mask it goes to this program alone, which made the window.
+    xcb_send_event(connection, 0, client, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&told));
+    xcb_flush(connection);
 }

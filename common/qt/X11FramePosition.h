@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QPoint>
 
 #include <cstdint>
 
@@ -20,7 +21,8 @@ class QWindow;
 //
 // So a new frame is watched until the window manager shows it, in place by then; once the events
 // already queued have been handled, the window's place is asked for and, if Qt holds another,
-// given to Qt. Nothing is asked at any other time: while the user drags the window the window
+// told to Qt as a window manager tells it, never asked of the window manager. Nothing is asked at
+// any other time: while the user drags the window the window
 // manager owns its place, and a request then would end the drag.
 //
 // Until then Qt's place may be the corner: whatever asks the window system for a geometry made
@@ -54,6 +56,7 @@ private:
     void CheckSoon();
     void Check();
     void Correct();
+    void TellPlace(QPoint truth);
     void Learned();
 
     QWindow& window;
