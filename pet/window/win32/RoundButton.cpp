@@ -137,10 +137,30 @@ void RoundButton::Paint()
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd, &paint);
+    Draw(dc);
+    EndPaint(hwnd, &paint);
+}
+
+void RoundButton::PaintOn(HDC parentDc) const
+{
+    HRGN circle = CreateRectRgn(0, 0, 0, 0);
+    const int saved = SaveDC(parentDc);
+    if (circle != nullptr && GetWindowRgn(hwnd, circle) != ERROR) {
+        OffsetRgn(circle, place.x * scale, place.y * scale);
+        ExtSelectClipRgn(parentDc, circle, RGN_AND);
+    }
+    SetViewportOrgEx(parentDc, place.x * scale, place.y * scale, nullptr);
+    Draw(parentDc);
+    RestoreDC(parentDc, saved);
+    if (circle != nullptr)
+        DeleteObject(circle);
+}
+
+void RoundButton::Draw(HDC dc) const
+{
     DibBlit::Show(dc, *picture, 0, 0, gdi::Rect{0, 0, picture->width(), picture->height()}, scale);
     if (ShowsFocusRing())
         PaintFocusRing(dc);
-    EndPaint(hwnd, &paint);
 }
 
 // The focus shows once the keyboard has been used in the window, as the system's own controls

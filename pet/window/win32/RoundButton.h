@@ -44,6 +44,11 @@ public:
     // the caller cuts it to its circle at that scale.
     void SetScale(int scale);
     const gdi::Surface& Picture() const { return *picture; }
+    // Draws the button's picture on its window's paint, at its place and cut to its circle, as
+    // it paints itself: the window's first picture on the screen then holds its buttons. (Under
+    // wine the window's paint reaches the screen before its child windows' paints, which left
+    // black discs there for a moment.) The button still paints itself after, the same pixels.
+    void PaintOn(HDC parentDc) const;
     // A whole click, as a screen reader's default action and the keyboard give it: press
     // feedback, release and the click. The click may unload the window: nothing is touched after.
     void Press();
@@ -54,6 +59,7 @@ private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void WindowDestroyed();
     void Paint();
+    void Draw(HDC dc) const;
     void PaintFocusRing(HDC dc) const;
     bool ShowsFocusRing() const;
     void Pressed(int button);

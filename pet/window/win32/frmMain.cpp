@@ -97,9 +97,10 @@ bool frmMain::Create()
     taskbarCreatedMessage = RegisterWindowMessageW(L"TaskbarCreated");
     // A tool window has no taskbar button; the tray icon is the way back to it. The minimise box
     // (no caption shows it) lets the window know when the desktop has minimised it, so that the
-    // tray can bring it back.
+    // tray can bring it back. The window's paint draws over its buttons' places too
+    // (no WS_CLIPCHILDREN): it shows their pictures there in the same paint.
     hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, Widen(WindowLayout::kTitle).c_str(),
-                           WS_POPUP | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0, frame.width(), frame.height(), nullptr,
+                           WS_POPUP | WS_MINIMIZEBOX, 0, 0, frame.width(), frame.height(), nullptr,
                            nullptr, instance, this);
     if (hwnd == nullptr)
         return false;
@@ -396,6 +397,12 @@ void frmMain::Form_Paint()
     const gdi::Rect inside = Rects::Intersected(area, Rects::At(0, 0, frame.width(), frame.height()));
     if (!Rects::IsEmpty(inside))
         DibBlit::Show(dc, frame, 0, 0, inside, scale);
+    // The buttons in this paint too, so that the window is shown whole: never the egg with black
+    // holes where its buttons will be.
+    for (const auto& button : picBtn)
+        button->PaintOn(dc);
+    for (const auto& button : picBtnReset)
+        button->PaintOn(dc);
     EndPaint(hwnd, &paint);
 }
 
