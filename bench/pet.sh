@@ -19,13 +19,20 @@
 #     its click;
 #   - the first painted frame of the pet and of the bare Qt program (median of twenty starts each),
 #     and the CPU each had used by then;
+#   - how soon a fresh pet answers its first right click with its menu and its first click of a
+#     care button (the click's sound is loaded then), beside the second of each (ten starts), and
+#     what the sound library itself takes to open and play (bench/pet-sound-latency.cpp);
 #   - the pet's PSS with every file it maps copied to a private folder, at 1x and 2x: a figure
-#     that does not move with whatever else on the machine shares Qt's pages;
+#     that does not move with whatever else on the machine shares Qt's pages; the bare Qt program
+#     is measured the same way, and the pet's USS at start and once its menu and click are loaded
+#     is compared with it;
 #   - the pet's rules alone, per tick (bench/pet-rules-bench.cpp, Google Benchmark).
 # With PET_BASELINE=/path/to/an/older/Quibblon that program is measured alongside as well.
 #   bench/pet.sh [BUILD_DIR] [SECONDS_PER_WINDOW] [WINDOWS]     (SECONDS 0: the start-up only)
-# Targets: pet CPU <= 0.7 x oneko's on every desktop; wake-ups <= 6/s; first frame <= 1.1 x the
-# bare Qt program's; private-copy PSS no larger than 21.4 MB.
+# Targets: pet CPU <= 0.7 x oneko's on every desktop and <= 1.15 x the no-toolkit program's on a
+# bare X server; wake-ups <= 6/s; first frame <= 1.1 x the bare Qt program's; private-copy PSS no
+# larger than 21.4 MB; private-copy USS at most 2 MB over the bare Qt program's; the first menu
+# and the first click no slower than before.
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
 seconds=${2:-60}
@@ -33,11 +40,13 @@ windows=${3:-3}
 . "$top/tests/e2e/lib.sh"
 . "$top/bench/lib.sh"
 # The references and the benchmark library come from Debian; they are not needed by the tests.
-bench_start oneko xcompmgr libbenchmark-dev weston xwayland qt6-wayland
+bench_start oneko xcompmgr libbenchmark-dev weston xwayland qt6-wayland libxtst-dev
 oneko=/usr/games/oneko
 cmake -S "$top" -B "$build" >/dev/null || fail "cannot configure $build"
 cmake --build "$build" --target Quibblon bare-qt bare-xcb pet-rules-bench >/dev/null || fail "cannot build the benchmark programs"
 g++ -O2 -o "$work/first-frame" "$top/bench/pet-first-frame.cpp" -lX11 || fail "cannot build the frame probe"
+g++ -O2 -std=c++20 -o "$work/click-response" "$top/bench/pet-click-response.cpp" -lX11 -lXtst || fail "cannot build the click probe"
+g++ -O2 -std=c++20 -o "$work/sound-latency" "$top/bench/pet-sound-latency.cpp" -lcanberra -lasound || fail "cannot build the sound probe"
 pet=$build/pet/window/Quibblon
 bare=$build/bench/bare-qt
 bare_xcb=$build/bench/bare-xcb
@@ -67,10 +76,13 @@ first_frame() {
 
 echo
 echo "== first painted frame (ms, twenty starts each, alternating)"
-pet_frames=(); bare_frames=(); pet_cpus=(); bare_cpus=()
+pet_frames=(); bare_frames=(); pet_cpus=(); bare_cpus=(); baseline_frames=(); baseline_cpus=()
 for run in $(seq 1 20); do
   IFS=/ read -r ms cpu < <(first_frame "$pet"); pet_frames+=("$ms"); pet_cpus+=("$cpu")
   IFS=/ read -r ms cpu < <(first_frame "$bare"); bare_frames+=("$ms"); bare_cpus+=("$cpu")
+  if [ -n "${PET_BASELINE:-}" ]; then
+    IFS=/ read -r ms cpu < <(first_frame "$PET_BASELINE"); baseline_frames+=("$ms"); baseline_cpus+=("$cpu")
+  fi
 done
 pet_frame=$(echo "${pet_frames[*]}" | median)
 bare_frame=$(echo "${bare_frames[*]}" | median)
@@ -85,6 +97,57 @@ awk -v p="$pet_fastest" -v b="$bare_fastest" 'BEGIN {printf "  fastest: pet %.1f
 # moves far less from start to start than the time does.
 awk -v p="$(echo "${pet_cpus[*]}" | median)" -v b="$(echo "${bare_cpus[*]}" | median)" \
   'BEGIN {printf "  CPU until the frame, median: pet %.1f ms, bare Qt %.1f ms, ratio %.2f\n", p, b, p / b}'
+if [ -n "${PET_BASELINE:-}" ]; then
+  echo "  baseline: ${baseline_frames[*]}"
+  awk -v p="$(echo "${baseline_frames[*]}" | median)" -v c="$(echo "${baseline_cpus[*]}" | median)" \
+    'BEGIN {printf "  baseline, median: %.1f ms, CPU until the frame %.1f ms\n", p, c}'
+fi
+
+# The first right click of a fresh pet opens its first menu (Qt loads the menu's style and fonts
+# then) and the first click of a care button plays its first sound (the sound library is loaded
+# then); each beside the second, which finds them loaded. The pet opens centred at (442, 299): the
+# right click is on its body, the menu's pixel below right of the pointer, and the click on CLEAN
+# UP POOP, whose centre shows the button pressed and released.
+# respond PROGRAM LABEL: one fresh start, its first and second menu and click; the figures are
+# added to the lists of LABEL.
+declare -A menu_first menu_shown menu_second click_first click_second
+respond() {
+  local probe_pid mapped shown ms
+  start_background "$1"; probe_pid=$last_pid
+  wait_for 20 eval "xdotool search --onlyvisible --pid $probe_pid | grep -q ."
+  sleep 1 # the tray icon's docking and the window manager's placing are not what is timed
+  read -r mapped shown < <("$work/click-response" menu 512 324 532 334)
+  [ "$mapped" != timeout ] || fail "the menu of $1 never showed"
+  menu_first[$2]+=" $mapped"; menu_shown[$2]+=" $shown"
+  read -r mapped shown < <("$work/click-response" menu 512 324 532 334)
+  menu_second[$2]+=" $shown"
+  read -r ms < <("$work/click-response" click 534 444 534 444)
+  [ "$ms" != timeout ] || fail "$1 never answered its first click"
+  click_first[$2]+=" $ms"
+  read -r ms < <("$work/click-response" click 534 444 534 444)
+  click_second[$2]+=" $ms"
+  kill "$probe_pid"; wait "$probe_pid" 2>/dev/null || true
+}
+echo
+echo "== first menu and first click (ms, ten fresh starts, alternating with the baseline if any)"
+responders=(pet)
+[ -z "${PET_BASELINE:-}" ] || responders+=("pet (baseline)")
+for run in $(seq 1 10); do
+  respond "$pet" pet
+  [ -z "${PET_BASELINE:-}" ] || respond "$PET_BASELINE" "pet (baseline)"
+done
+for label in "${responders[@]}"; do
+  echo "  $label, first menu mapped:${menu_first[$label]}"
+  echo "  $label, first menu shown: ${menu_shown[$label]}"
+  echo "  $label, first click:      ${click_first[$label]}"
+  awk -v a="$(echo "${menu_first[$label]}" | median)" -v b="$(echo "${menu_shown[$label]}" | median)" \
+      -v c="$(echo "${menu_second[$label]}" | median)" -v l="$label" \
+    'BEGIN {printf "  %s, menu, median: first mapped %.1f ms, first shown %.1f ms, second shown %.1f ms\n", l, a, b, c}'
+  awk -v a="$(echo "${click_first[$label]}" | median)" -v b="$(echo "${click_second[$label]}" | median)" -v l="$label" \
+    'BEGIN {printf "  %s, click answered, median: first %.1f ms, second %.1f ms\n", l, a, b}'
+done
+echo "  the sound library alone (what the first click loads):"
+"$work/sound-latency" "$(dirname "$pet")/click.wav" 2>/dev/null | sed 's/^/    /'
 [ "$seconds" -gt 0 ] || exit 0
 
 thread_sleeps() {
@@ -157,6 +220,14 @@ measure_programs() {
   for i in "${!pids[@]}"; do
     echo "  per window, ${names[i]}: CPU %${cpu[$i]}; wake-ups/s${wake[$i]}; Minstr/s${instructions[$i]:-}"
   done
+  local xcb_index=
+  for i in "${!names[@]}"; do [ "${names[i]}" != "bare xcb, walking" ] || xcb_index=$i; done
+  if [ -n "$xcb_index" ]; then
+    # Window by window, so that the machine's load, which moves both, divides out.
+    paste <(echo "${cpu[0]}" | tr ' ' '\n' | grep -v '^$') <(echo "${cpu[$xcb_index]}" | tr ' ' '\n' | grep -v '^$') \
+      | awk '{printf "%.3f ", $1 / $2}' >"$work/ratios"
+    echo "  ${names[0]} x bare xcb, per window: $(cat "$work/ratios"); median $(median <"$work/ratios") (goal <= 1.15 on bare X11)"
+  fi
   echo "  the pet's sleeps by thread since it started: $(thread_sleeps "${pids[0]}")"
   for i in "${!pids[@]}"; do kill "${pids[i]}"; done
   for i in "${!pids[@]}"; do wait "${pids[i]}" 2>/dev/null || true; done
@@ -225,10 +296,10 @@ kill "$compositor"; wait "$compositor" 2>/dev/null || true
 echo
 echo "== the pet's PSS with its files privately copied"
 private_copy() {
-  local pid=$1 dir=$2 program=$3 scope=$4 plugins file soname
+  local pid=$1 dir=$2 program=$3 scope=$4 name=${5:-Quibblon} plugins file soname
   plugins=$(dirname "$(dirname "$(grep -m1 -o '/[^ ]*/plugins/platforms/[^ ]*' "/proc/$pid/maps")")")
   mkdir -p "$dir/lib" "$dir/plugins"
-  cp "$program" "$dir/Quibblon"
+  cp "$program" "$dir/$name"
   [ ! -f "$(dirname "$program")/click.wav" ] || cp "$(dirname "$program")/click.wav" "$dir/"
   awk '$6 ~ /\.so/ {print $6}' "/proc/$pid/maps" | sort -u | while read -r file; do
     case "$file" in
@@ -256,19 +327,44 @@ measure_private_copy() {
     sleep 1
     read -r rss pss uss < <(memory "$copy")
     echo "  $label, $scope private, at ${scale}x, started: PSS $pss MB (RSS $rss MB, USS $uss MB)"
+    [ "$scale" != 1 ] || started_uss["$label $scope"]=$uss
     load_menu_and_sound $((512 - 70 * scale)) $((384 - 85 * scale)) "$scale"
     sleep 1
     shared=$(awk '$6 ~ /\.so/ {print $6}' "/proc/$copy/maps" | grep -v "^$dir/" | sort -u | wc -l)
     read -r rss pss uss < <(memory "$copy")
     echo "  $label, $scope private, at ${scale}x, menu and click loaded: PSS $pss MB (RSS $rss MB, USS $uss MB; $shared shared objects left outside the copy)"
+    [ "$scale" != 1 ] || loaded_uss["$label $scope"]=$uss
     kill "$copy"; wait "$copy" 2>/dev/null || true
   done
 }
+# The bare Qt program the same way, at 1x: what any Qt Widgets program showing a window costs.
+measure_private_bare() {
+  local scope=$1 dir=$work/private-bare-$1 original copy
+  start_background "$bare"; original=$last_pid
+  wait_for 20 eval "xdotool search --onlyvisible --pid $original | grep -q ."
+  sleep 1
+  private_copy "$original" "$dir" "$bare" "$scope" bare-qt
+  kill "$original"; wait "$original" 2>/dev/null || true
+  LD_LIBRARY_PATH=$dir/lib QT_PLUGIN_PATH=$dir/plugins start_background "$dir/bare-qt"
+  copy=$last_pid
+  wait_for 20 eval "xdotool search --onlyvisible --pid $copy | grep -q ."
+  sleep 1
+  read -r rss pss uss < <(memory "$copy")
+  echo "  bare Qt, $scope private, at 1x: PSS $pss MB (RSS $rss MB, USS $uss MB)"
+  bare_uss[$scope]=$uss
+  kill "$copy"; wait "$copy" 2>/dev/null || true
+}
+declare -A started_uss loaded_uss bare_uss
 for scope in qt all; do
   measure_private_copy "$pet" pet current "$scope"
   [ -z "${PET_BASELINE:-}" ] || measure_private_copy "$PET_BASELINE" "pet (baseline)" baseline "$scope"
+  measure_private_bare "$scope"
 done
 echo "  target: no more than 21.4 MB at 1x with Qt private, as measured when the issue was written"
+for scope in qt all; do
+  awk -v s="$scope" -v a="${started_uss[pet $scope]}" -v l="${loaded_uss[pet $scope]}" -v b="${bare_uss[$scope]}" \
+    'BEGIN {printf "  pet'"'"'s USS over the bare Qt program'"'"'s, %s private, at 1x: started +%.1f MB, menu and click loaded +%.1f MB (goal <= 2 MB)\n", s, a - b, l - b}'
+done
 
 # A Wayland session: weston (nested in an Xvfb of its own, software rendering) with XWayland. On
 # a Wayland session the pet runs through XWayland unless told otherwise, as oneko must; the pet
