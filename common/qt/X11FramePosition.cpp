@@ -47,6 +47,8 @@ X11FramePosition::X11FramePosition(QWindow& watched)
     if (tree == nullptr)
         return;
     root = tree->root;
+    connect(&window, &QWindow::xChanged, this, &X11FramePosition::Moved);
+    connect(&window, &QWindow::yChanged, this, &X11FramePosition::Moved);
     QCoreApplication::instance()->installNativeEventFilter(this);
     Reparented(tree->parent);
 }
@@ -92,6 +94,7 @@ void X11FramePosition::Reparented(std::uint32_t parent)
     const bool known = PlaceKnown();
     frame = parent != root ? parent : 0;
     checked = false;
+    toldPlace = false;
     xcb_connection_t* connection = Connection();
     if (frame == 0 || connection == nullptr) {
         // Taken out of its frame, the window lies where the server says.
@@ -144,8 +147,19 @@ void X11FramePosition::CheckSoon()
 
 void X11FramePosition::Check()
 {
-    Correct();
-    Learned();
+    // A place told is Qt's once it has handled the word: learned then, at the next check.
+    if (!Correct())
+        Learned();
+}
+
+// Qt moved the window after its place was told: once Qt has handled the rest of that change (the
+// screen comes after the place), the place is checked again.
+void X11FramePosition::Moved()
+{
+    if (!toldPlace)
+        return;
+    toldPlace = false;
+    CheckSoon();
 }
 
 void X11FramePosition::Learned()
@@ -156,36 +170,36 @@ void X11FramePosition::Learned()
     emit PlaceLearned();
 }
 
-void X11FramePosition::Correct()
+bool X11FramePosition::Correct()
 {
     xcb_connection_t* connection = Connection();
     const QScreen* held = window.screen();
     if (connection == nullptr || held == nullptr || !window.isVisible())
-        return;
+        return false;
     const ReplyPtr<xcb_translate_coordinates_reply_t> place(
         xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, client, root, 0, 0), nullptr));
     if (place == nullptr)
-        return;
+        return false;
     const QPoint truth(place->dst_x, place->dst_y);
     const QPoint believed = ToNative(window.position(), *held);
     // Within a device pixel or two is the rounding of a fractional scale, not a wrong place.
     const int slack = static_cast<int>(std::ceil(held->devicePixelRatio()));
     if (std::abs(truth.x() - believed.x()) <= slack && std::abs(truth.y() - believed.y()) <= slack)
-        return;
-    TellPlace(truth);
+        return false;
+    return TellPlace(truth);
 }
 
 // Told as a window manager that follows the conventions tells a window: a ConfigureNotify sent to
 // the window itself, whose place Qt takes as it stands. Moving the window to where it lies would
 // ask the window manager, and an answer the manager has sent meanwhile would make that request
 // the window's own move.
-void X11FramePosition::TellPlace(QPoint truth)
+bool X11FramePosition::TellPlace(QPoint truth)
 {
     xcb_connection_t* connection = Connection();
     const ReplyPtr<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, client), nullptr));
     if (geometry == nullptr)
-        return;
+        return false;
     xcb_configure_notify_event_t told{};
     told.response_type = XCB_CONFIGURE_NOTIFY;
     told.event = client;
@@ -198,4 +212,6 @@ void X11FramePosition::TellPlace(QPoint truth)
     // With no event mask it goes to this program alone, which made the window.
     xcb_send_event(connection, 0, client, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&told));
     xcb_flush(connection);
+    toldPlace = true;
+    return true;
 }

@@ -21,8 +21,8 @@ class QWindow;
 //
 // So a new frame is watched until the window manager shows it, in place by then; once the events
 // already queued have been handled, the window's place is asked for and, if Qt holds another,
-// told to Qt as a window manager tells it, never asked of the window manager. Nothing is asked at
-// any other time: while the user drags the window the window
+// told to Qt as a window manager tells it (never asked of the window manager) and learned once Qt
+// has taken it. Nothing is asked at any other time: while the user drags the window the window
 // manager owns its place, and a request then would end the drag.
 //
 // Until then Qt's place may be the corner: whatever asks the window system for a geometry made
@@ -55,8 +55,10 @@ private:
     void WatchFrame(bool watch);
     void CheckSoon();
     void Check();
-    void Correct();
-    void TellPlace(QPoint truth);
+    // Whether Qt's place was wrong and the true one has been told.
+    bool Correct();
+    bool TellPlace(QPoint truth);
+    void Moved();
     void Learned();
 
     QWindow& window;
@@ -66,4 +68,5 @@ private:
     bool watchingFrame = false;
     bool checkPending = false;
     bool checked = false; // the place was asked for since the window came into its frame
+    bool toldPlace = false; // told, and Qt has not moved the window since
 };

@@ -41,6 +41,9 @@ private slots:
         window.create();
         X11FramePosition truePlace(window);
         QSignalSpy learned(&truePlace, &X11FramePosition::PlaceLearned);
+        // What hears that the place is learned acts on Qt's place at once: it must be the true one.
+        QPoint placeWhenLearned;
+        connect(&truePlace, &X11FramePosition::PlaceLearned, this, [&] { placeWhenLearned = window.position(); });
         window.show();
 
         QTRY_VERIFY(manager.MapRequest() != 0);
@@ -52,6 +55,7 @@ private slots:
         manager.PlaceAndShow(kAskedFor, told);
         QTRY_COMPARE(window.position(), kAskedFor);
         QTRY_COMPARE(learned.count(), 1);
+        QCOMPARE(placeWhenLearned, kAskedFor);
         QVERIFY(truePlace.PlaceKnown());
         // Once its place is known the window stays put: whatever it asked of the window manager,
         // asked and handled by now.
