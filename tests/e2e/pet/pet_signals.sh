@@ -13,10 +13,11 @@ for signal in TERM HUP INT; do
   open_menu
   xdotool key a Return
   wait_for 5 stored_is True
-  # The toggle stored the choice at once. Put the old value back behind the program's back: only
-  # the write of the closing handler can bring the choice back now.
-  sed -i 's/^Always%20on%20top=True$/Always%20on%20top=False/' "$pet_settings"
-  stored_is False || fail "could not rewrite the stored setting"
+  # The toggle stored the choice at once. Spoil the stored value behind the program's back: a pet
+  # leaves another pet's choice as it is, but mends a value no pet writes, and only the write of
+  # the closing handler can bring the choice back now.
+  sed -i 's/^Always%20on%20top=True$/Always%20on%20top=Maybe/' "$pet_settings"
+  stored_is Maybe || fail "could not rewrite the stored setting"
   kill -s "$signal" "$pet_pid"
   ends_with_status_0 "SIG$signal"
   stored_is True || fail "SIG$signal left '$(stored_setting)' stored instead of True"
