@@ -8,6 +8,9 @@ FullScreenWatch* FullScreenWatch::watching = nullptr;
 namespace {
 
 constexpr UINT kQuietPlacing = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+// Apart from the rules' two clocks (1 and 2) on the same window.
+constexpr UINT_PTR kSettleTimer = 0xF5;
+constexpr UINT kSettleMs = 250;
 
 bool OwnedByThisProcess(HWND window)
 {
@@ -63,6 +66,23 @@ void FullScreenWatch::PetPlaced(const WINDOWPOS& place)
 {
     if ((place.flags & SWP_NOMOVE) == 0)
         Check();
+}
+
+// Where the system says nothing of other programs' windows (wine), the pet's own activation is what
+// it hears, and the window in front may still be changing hands then: the front is looked at once
+// more a moment later, one look, not a watch.
+void FullScreenWatch::ActivationChanged()
+{
+    Check();
+    if (alwaysOnTop && pet != nullptr)
+        SetTimer(pet, kSettleTimer, kSettleMs, &FullScreenWatch::Settled);
+}
+
+void FullScreenWatch::Settled(HWND window, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(window, id);
+    if (watching != nullptr)
+        watching->Check();
 }
 
 void FullScreenWatch::WinEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)

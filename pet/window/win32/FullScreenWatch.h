@@ -29,12 +29,15 @@ public:
     void Check();
     // The pet window was placed: moved, it may now lie on another monitor.
     void PetPlaced(const WINDOWPOS& place);
+    // The pet's program was activated or deactivated.
+    void ActivationChanged();
 
     bool SteppedAside() const { return steppedAside; }
 
 private:
     static void CALLBACK WinEvent(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child, DWORD thread,
                                   DWORD time);
+    static void CALLBACK Settled(HWND window, UINT message, UINT_PTR id, DWORD time);
     void Hook();
     void Unhook();
     void WatchFront(HWND window);

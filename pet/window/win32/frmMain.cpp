@@ -328,7 +328,7 @@ LRESULT frmMain::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_ACTIVATEAPP:
         // Under wine the pet's own activation is all it hears of another program coming to the front.
-        fullScreenWatch.Check();
+        fullScreenWatch.ActivationChanged();
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_DISPLAYCHANGE:
         KeepWithinReach();

@@ -9,7 +9,8 @@
 //                           to the foreground again, "close" closes it and ends the program, as
 //                           does the input's end. Each command is answered "done" once the pet has
 //                           handled what it was told.
-// Exits with 2 when there is no pet window or no such monitor.
+// Exits with 2 when there is no pet window or no such monitor, with 3 when the pet is not in front
+// to begin with (the tests put it there).
 #include <windows.h>
 
 #include <cstdio>
@@ -120,12 +121,29 @@ DWORD WINAPI ReadCommands(LPVOID)
     return 0;
 }
 
+// Wine learns from the window manager that the pet is in front a little after the window manager
+// says so; a program that takes the foreground before then takes nothing from the pet.
+bool PetInFront()
+{
+    const DWORD deadline = GetTickCount() + 10000;
+    while (GetForegroundWindow() != pet) {
+        if (static_cast<LONG>(GetTickCount() - deadline) > 0)
+            return false;
+        Sleep(10);
+    }
+    return true;
+}
+
 int Cover(bool other)
 {
     pet = FindWindowW(L"QUIBBLONfrmMain", nullptr);
     RECT cover{};
     if (pet == nullptr || !MonitorToCover(other, cover))
         return 2;
+    if (!PetInFront()) {
+        std::fprintf(stderr, "the pet never came to the front\n");
+        return 3;
+    }
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = Procedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);

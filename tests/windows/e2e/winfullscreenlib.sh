@@ -50,3 +50,10 @@ probe_covers() {
 pet_active() {
   [ "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')" = "$(printf '0x%x' "$pet_id")" ]
 }
+
+# At a failure: which window the window manager has in front, the probe's and the pet's.
+e2e_on_failure() {
+  echo "active: $(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p'), pet: $(printf '0x%x' "$pet_id"), probe: $(xdotool search --name 'FULL SCREEN PROBE' 2>/dev/null | head -n 1 | xargs -r printf '0x%x')"
+  xprop -id "$pet_id" _NET_WM_STATE
+  tr -d '\r' <"$win_temp/probe.out" 2>/dev/null
+}
