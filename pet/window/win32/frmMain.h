@@ -31,9 +31,8 @@
 // of the whole window and shows them with one copy, and gives the rules its clocks, its click and
 // its end; clicks, clock ticks and the tray's messages go to small handlers named as the program
 // has always named them. Without a toolkit it also builds its own controls, tips, menu and shape,
-// keeps its place against wine's misreadings, draws and cuts everything again at its monitor's
-// scale when the DPI changes, and runs its own window procedure, one short function each, which
-// makes it longer than the other classes.
+// keeps its place against wine's misreadings, and draws and cuts everything again at its monitor's
+// scale when the DPI changes.
 class frmMain : private StageOwner, private WindowProcedure<frmMain> {
 public:
     explicit frmMain(HINSTANCE instance);
