@@ -18,9 +18,7 @@ class StageOwner;
 // The rules' stage, written once for every skin: picBox with the pet, its props, the droppings,
 // the bubble and the word "BIF" as items of the skin's scene, the persistent drawings the rules
 // paint on through the raster layer, and the art's pictures with device contexts for their
-// copies. What is the window's (the clocks, the click, the end) goes to the owner. It answers
-// every one of the rules' thirty-eight calls on the stage, one short function each, which makes
-// it longer than the other classes.
+// copies. What is the window's (the clocks, the click, the end) goes to the owner.
 class PetStage : public sim::Stage {
 public:
     // The controls are made on `scene` at once; `scene`, `art` and `owner` must outlive the stage.
